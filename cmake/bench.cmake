@@ -1,0 +1,11 @@
+# Benchmarks of the portable core: optimised, no sanitizers. Every tests/bench/*.cpp is one program.
+find_package(benchmark REQUIRED)
+add_library(tarnwell_core STATIC ${CORE_SOURCES})
+target_include_directories(tarnwell_core PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_options(tarnwell_core PRIVATE ${PROJECT_WARNINGS})
+file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/bench/*.cpp)
+foreach(src ${BENCH_SOURCES})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(${name} ${src})
+  target_link_libraries(${name} PRIVATE tarnwell_core benchmark::benchmark_main)
+endforeach()

@@ -1,0 +1,13 @@
+# libFuzzer build (host clang): every tests/fuzz/*.cpp is one fuzz target over the portable core.
+set(FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g -O1)
+add_library(tarnwell_core STATIC ${CORE_SOURCES})
+target_include_directories(tarnwell_core PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_options(tarnwell_core PRIVATE ${FUZZ_FLAGS} ${PROJECT_WARNINGS})
+file(GLOB FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*.cpp)
+foreach(src ${FUZZ_SOURCES})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(${name} ${src})
+  target_compile_options(${name} PRIVATE ${FUZZ_FLAGS} ${PROJECT_WARNINGS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(${name} PRIVATE tarnwell_core)
+endforeach()
