@@ -1,0 +1,104 @@
+// Entry point: start-up in a fixed order, the message loop, and release at exit.
+#include <windows.h>
+#include <gdiplus.h>
+#include <roapi.h>
+
+#include "app/main_window_win.h"
+#include "app/shell_state_win.h"
+#include "app/startup_win.h"
+#include "resources/resource_ids.h"
+#include "ui/muldiv.h"
+
+namespace {
+
+constexpr int kExitNormal = 0;
+constexpr int kExitNoWindow = 2;
+
+// Another copy already runs in this session: bring its window forward. True when this copy must exit.
+bool handOverToRunningCopy() {
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, L"Local\\Moor.Tarnwell");
+    // The handle stays open for the life of the process so the name keeps existing.
+    if (!mutex || GetLastError() != ERROR_ALREADY_EXISTS) return false;
+    if (HWND first = FindWindowW(kMainWindowClass, nullptr)) {
+        ShowWindow(first, SW_RESTORE);
+        SetForegroundWindow(first);
+    }
+    return true;
+}
+
+HANDLE registerEmbeddedFont() {
+    HRSRC info = FindResourceW(gInstance, MAKEINTRESOURCEW(IDR_EMBEDDED_FONT), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+    if (!info) return nullptr;
+    DWORD size = SizeofResource(gInstance, info);
+    HGLOBAL loaded = LoadResource(gInstance, info);
+    void* data = loaded ? LockResource(loaded) : nullptr;
+    if (!data || size == 0) return nullptr;
+    DWORD count = 0;
+    return AddFontMemResourceEx(data, size, nullptr, &count);
+}
+
+struct WindowPlacement {
+    int x, y, width, height;
+};
+
+WindowPlacement initialPlacement() {
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int systemDpi = static_cast<int>(GetDpiForSystem());
+    int dpi = systemDpi;
+    dpi = std::min(dpi, mulDiv(work.bottom - work.top - 66, 96, 614));
+    dpi = std::min(dpi, mulDiv(work.right - work.left - 22, 96, 980));
+    RECT rect{0, 0, mulDiv(980, dpi, 96), mulDiv(614, dpi, 96)};
+    AdjustWindowRectExForDpi(&rect, kMainWindowStyle, FALSE, 0, systemDpi);
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    return {(work.left + work.right - width) / 2, (work.top + work.bottom - height) / 2, width, height};
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    gInstance = instance;
+    if (handOverToRunningCopy()) return kExitNormal;
+
+    RoInitialize(RO_INIT_SINGLETHREADED);
+    ULONG_PTR gdiplusToken = 0;
+    Gdiplus::GdiplusStartupInput gdiplusInput;
+    Gdiplus::GdiplusStartup(&gdiplusToken, &gdiplusInput, nullptr);
+    HANDLE font = registerEmbeddedFont();
+
+    BOOL clientAnimation = TRUE;
+    SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &clientAnimation, 0);
+    animationsEnabled = clientAnimation != FALSE;
+
+    gAppIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, 64, 64, 0));
+
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = mainWindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = gAppIcon;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kMainWindowClass;
+    RegisterClassW(&windowClass);
+
+    const WindowPlacement placement = initialPlacement();
+    HWND window = CreateWindowExW(kMainWindowExStyle, kMainWindowClass, kMainWindowTitle, kMainWindowStyle,
+                                  placement.x, placement.y, placement.width, placement.height, nullptr,
+                                  nullptr, instance, nullptr);
+    if (!window) return kExitNoWindow;
+    gMainWindow = window;
+
+    initAfterCreate();
+    showMainWindow();
+
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+
+    RemoveFontMemResourceEx(font);
+    Gdiplus::GdiplusShutdown(gdiplusToken);
+    RoUninitialize();
+    return kExitNormal;
+}

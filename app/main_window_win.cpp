@@ -1,0 +1,95 @@
+#include "app/main_window_win.h"
+
+#include "app/shell_state_win.h"
+#include "app/startup_win.h"
+#include "app/window_paint_win.h"
+
+namespace {
+
+bool isAutoRepeat(LPARAM lParam) { return (lParam & (1 << 30)) != 0; }
+
+void onRepaintTick(HWND window) {
+    if (!animationsEnabled || GetTickCount64() - repaintStart >= kRepaintBurstMs) KillTimer(window, RepaintTimer);
+    invalidateMain();
+}
+
+LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_DESTROY:
+        releaseOnDestroy();
+        UnregisterHotKey(window, 1);
+        PostQuitMessage(0);
+        return 0;
+    case WM_SIZE:
+        if (wParam != SIZE_MINIMIZED) invalidateMain();
+        return 0;
+    case WM_PAINT:
+        paintMainWindow(window);
+        return 0;
+    case WM_CLOSE:
+        DestroyWindow(window);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;  // the paint covers every pixel
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT) {
+            SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+            return TRUE;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    case WM_GETMINMAXINFO: {
+        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+        info->ptMinTrackSize = {kMinTrackWidth, kMinTrackHeight};
+        return 0;
+    }
+    case WM_TIMER:
+        if (wParam == RepaintTimer) onRepaintTick(window);
+        return 0;
+    case WM_KEYDOWN:
+        return 0;
+    case WM_DPICHANGED: {
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER);
+        return 0;
+    }
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+bool preRouteMessage(UINT, WPARAM, LPARAM) { return false; }
+
+LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (gMainWindow) {
+        if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && (wParam == VK_F2 || wParam == VK_F10)) {
+            if (modalActive || isAutoRepeat(lParam)) return 0;
+            return 0;
+        }
+        if (message == WM_HOTKEY && (modalActive || !IsWindowEnabled(gMainWindow))) return 0;
+        if (preRouteMessage(message, wParam, lParam)) return 0;
+    } else if (message == WM_HOTKEY && (modalActive)) {
+        return 0;
+    }
+    return handleMessage(window, message, wParam, lParam);
+}
+
+void invalidateMain() {
+    if (gMainWindow) InvalidateRect(gMainWindow, nullptr, FALSE);
+}
+
+void showMainWindow() {
+    ShowWindow(gMainWindow, SW_RESTORE);
+    SetForegroundWindow(gMainWindow);
+    repaintStart = GetTickCount64();
+    SetTimer(gMainWindow, RepaintTimer, kRepaintPeriodMs, nullptr);
+    invalidateMain();
+}
+
+bool confirmBox(const wchar_t* text) {
+    return MessageBoxW(gMainWindow, text, L"Tarnwell", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
+void infoBox(const wchar_t* text) { MessageBoxW(gMainWindow, text, L"Tarnwell", MB_ICONINFORMATION); }

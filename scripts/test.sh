@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Runs every test layer: the sanitized host tests of the portable core, a short fuzzing pass, and
+# the Windows-built tests (Win32 glue and end to end) under Wine, each in its own prefix and display.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/wine-lib.sh"
+jobs=$(nproc)
+failed=0
+
+echo "== host unit tests (ASan + UBSan)"
+ctest --test-dir "$root/build/host" --output-on-failure -j "$jobs" || failed=1
+
+if [ -x "$root/scripts/fuzz.sh" ]; then
+  echo "== fuzzing (short)"
+  "$root/scripts/fuzz.sh" short || failed=1
+fi
+
+echo "== Windows tests under Wine"
+ensure_template
+ctest --test-dir "$root/build/mingw" --output-on-failure -j "$jobs" || failed=1
+
+exit $failed

@@ -1,0 +1,32 @@
+#include "ui/gdi_handles_win.h"
+
+namespace {
+int liveObjects = 0;  // only the user-interface thread creates GDI objects
+}
+
+int gdiLiveObjectCount() { return liveObjects; }
+
+namespace gdi_detail {
+void countCreated(bool created) {
+    if (created) ++liveObjects;
+}
+void countReleased() { --liveObjects; }
+}  // namespace gdi_detail
+
+MemoryDc::MemoryDc(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {
+    gdi_detail::countCreated(dc_ != nullptr);
+}
+MemoryDc::~MemoryDc() {
+    if (dc_) {
+        DeleteDC(dc_);
+        gdi_detail::countReleased();
+    }
+}
+
+WindowDc::WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+WindowDc::~WindowDc() {
+    if (dc_) ReleaseDC(window_, dc_);
+}
+
+PaintDc::PaintDc(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
+PaintDc::~PaintDc() { EndPaint(window_, &paint_); }
