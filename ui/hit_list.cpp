@@ -1,0 +1,49 @@
+#include "ui/hit_list.h"
+
+HitList gHitList;
+
+void addHitRegion(HitList& list, const HitRegion& region) { list.regions.push_back(region); }
+
+void relabelLastHitRegion(HitList& list, std::u16string_view label) {
+    if (!list.regions.empty()) list.regions.back().label.assign(label);
+}
+
+void clearHitList(HitList& list) { list.regions.clear(); }
+
+static bool contains(const ContentRect& r, ContentPoint p) {
+    return r.left <= p.x && p.x < r.right && r.top <= p.y && p.y < r.bottom;
+}
+
+int32_t hitTest(const HitList& list, ContentPoint point) {
+    for (const HitRegion& region : list.regions) {
+        if (contains(region.rect, point)) return region.id;
+    }
+    return -1;
+}
+
+bool hitListContains(const HitList& list, int32_t id) {
+    for (const HitRegion& region : list.regions) {
+        if (region.id == id) return true;
+    }
+    return false;
+}
+
+void addHitRegion(const HitRegion& region) { addHitRegion(gHitList, region); }
+void relabelLastHitRegion(std::u16string_view label) { relabelLastHitRegion(gHitList, label); }
+void clearHitList() { clearHitList(gHitList); }
+int32_t hitTest(ContentPoint point) { return hitTest(gHitList, point); }
+
+std::optional<int32_t> tabSelection(const HitList& list, int32_t selectedId, bool shift) {
+    const auto& regions = list.regions;
+    const size_t n = regions.size();
+    if (n == 0) return std::nullopt;
+    size_t i = 0;
+    while (i < n && regions[i].id != selectedId) ++i;
+    size_t next;
+    if (i == n) {
+        next = shift ? n - 1 : 0;  // nothing selected on this frame: start at an end
+    } else {
+        next = shift ? (n + i - 1) % n : (i + 1) % n;
+    }
+    return regions[next].id;
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include "ui/layout_scale.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A box in content coordinates; left and top inside, right and bottom outside.
+struct ContentRect {
+    int32_t left;
+    int32_t top;
+    int32_t right;
+    int32_t bottom;
+};
+
+struct HitRegion {
+    int32_t id;           // CommandId the element runs
+    ContentRect rect;
+    std::u16string label; // the element's name for the Actions menu; may be empty
+};
+
+// The clickable elements of the frame last painted, in paint order (which is also the Tab order).
+// Rebuilt on every paint; clearing keeps the capacity.
+struct HitList {
+    std::vector<HitRegion> regions;
+};
+
+extern HitList gHitList;
+
+void addHitRegion(HitList& list, const HitRegion& region);
+void relabelLastHitRegion(HitList& list, std::u16string_view label);  // nothing on an empty list
+void clearHitList(HitList& list);
+// First region in list order containing the point, or -1; there is no other z-order.
+int32_t hitTest(const HitList& list, ContentPoint point);
+bool hitListContains(const HitList& list, int32_t id);
+
+// The same over gHitList.
+void addHitRegion(const HitRegion& region);
+void relabelLastHitRegion(std::u16string_view label);
+void clearHitList();
+int32_t hitTest(ContentPoint point);
+
+// Tab and Shift+Tab over the regions: the id to select next, or nothing when the list is empty.
+std::optional<int32_t> tabSelection(const HitList& list, int32_t selectedId, bool shift);

@@ -1,0 +1,3 @@
+#include "ui/interaction_state.h"
+
+InteractionState gInteraction;
