@@ -6,8 +6,11 @@
 #include "app/main_window_win.h"
 #include "app/shell_state_win.h"
 #include "app/startup_win.h"
+#include "app/window_placement.h"
 #include "resources/resource_ids.h"
-#include "ui/muldiv.h"
+#include "settings/preference_store_win.h"
+#include "settings/preferences.h"
+#include "ui/layout_scale.h"
 
 namespace {
 
@@ -45,20 +48,22 @@ WindowPlacement initialPlacement() {
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     const int systemDpi = static_cast<int>(GetDpiForSystem());
-    int dpi = systemDpi;
-    dpi = std::min(dpi, mulDiv(work.bottom - work.top - 66, 96, 614));
-    dpi = std::min(dpi, mulDiv(work.right - work.left - 22, 96, 980));
-    RECT rect{0, 0, mulDiv(980, dpi, 96), mulDiv(614, dpi, 96)};
+    gLayout.layoutDpi = initialLayoutDpi(systemDpi, work.right - work.left, work.bottom - work.top);
+    const ClientSize client = initialClientSize(gLayout.layoutDpi);
+    RECT rect{0, 0, client.width, client.height};
     AdjustWindowRectExForDpi(&rect, kMainWindowStyle, FALSE, 0, systemDpi);
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
-    return {(work.left + work.right - width) / 2, (work.top + work.bottom - height) / 2, width, height};
+    const WindowPosition position = centredInWorkArea({work.left, work.top, work.right, work.bottom}, width, height);
+    return {position.x, position.y, width, height};
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     gInstance = instance;
+    loadPreferences(u"Tarnwell", 'V');
+    gAppSettings.narrowRail = readAppSetting(L"Narrow", 0) != 0;
     if (handOverToRunningCopy()) return kExitNormal;
 
     RoInitialize(RO_INIT_SINGLETHREADED);

@@ -1,0 +1,61 @@
+#include "settings/preference_store_win.h"
+
+#include "app/wide_win.h"
+#include "settings/preferences.h"
+
+#include <vector>
+
+namespace {
+
+uint32_t readDword(const std::wstring& keyPath, const wchar_t* name, uint32_t defaultValue) {
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_CURRENT_USER, keyPath.c_str(), name, RRF_RT_REG_DWORD, nullptr, &value, &size) != ERROR_SUCCESS)
+        return defaultValue;
+    return value;
+}
+
+bool writeDword(const std::wstring& keyPath, const wchar_t* name, uint32_t value) {
+    const DWORD data = value;
+    return RegSetKeyValueW(HKEY_CURRENT_USER, keyPath.c_str(), name, REG_DWORD, &data, sizeof data) == ERROR_SUCCESS;
+}
+
+std::wstring suiteKey() { return toWide(gPreferences.suiteKeyPath); }
+std::wstring programKey() { return toWide(kProgramKeyPath); }
+
+std::u16string runningProgramPath() {
+    std::vector<wchar_t> buffer(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    return toU16(std::wstring_view(buffer.data(), length < buffer.size() ? length : 0));
+}
+
+}  // namespace
+
+void loadPreferences(const std::u16string& productName, int32_t productLetter) {
+    gPreferences.productName = productName;
+    gPreferences.suiteKeyPath = suiteKeyPathFor(productName);
+    gPreferences.quotedProgramPath = quoteProgramPath(runningProgramPath());
+    RawPreferenceValues raw;
+    for (const PreferenceValue& value : kPreferenceValues) {
+        const std::wstring name = toWide(value.name);
+        raw.*value.field = readPreference(name.c_str(), preferenceDefault(value, productLetter));
+    }
+    foldPreferences(gPreferences, raw, productLetter);
+}
+
+uint32_t readPreference(const wchar_t* name, uint32_t defaultValue) { return readDword(suiteKey(), name, defaultValue); }
+bool writePreference(const wchar_t* name, uint32_t value) { return writeDword(suiteKey(), name, value); }
+uint32_t readAppSetting(const wchar_t* name, uint32_t defaultValue) { return readDword(programKey(), name, defaultValue); }
+bool writeAppSetting(const wchar_t* name, uint32_t value) { return writeDword(programKey(), name, value); }
+
+std::wstring readRunEntry() {
+    // 2048 bytes: up to 1023 characters and the terminator; anything longer reads as "?".
+    wchar_t buffer[1024] = {};
+    DWORD size = sizeof buffer;
+    const std::wstring runKey = toWide(kRunKeyPath);
+    const std::wstring name = toWide(gPreferences.productName);
+    const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, runKey.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, buffer, &size);
+    if (status == ERROR_SUCCESS) return std::wstring(buffer);
+    if (status == ERROR_FILE_NOT_FOUND) return L"";
+    return L"?";
+}
