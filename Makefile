@@ -1,6 +1,7 @@
 # Tarnwell: `make` builds, `make run` starts the program under Wine, `make test` runs every test layer.
 # Every target runs the (idempotent, quiet) set-up first, so a fresh Debian 12 machine needs nothing else.
 SHELL := /bin/bash
+MAKEFLAGS += --no-print-directory
 JOBS ?= $(shell nproc)
 
 .PHONY: all setup mingw host run test fuzz bench clean
