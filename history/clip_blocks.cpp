@@ -160,6 +160,7 @@ std::optional<ClipEntry> buildClipEntry(uint32_t format, std::vector<uint8_t> bl
     if (entry) {
         entry->pinned = false;
         entry->capturedAt = capturedAt;
+        entry->searchKey = services.lowerCase(entry->preview);
     }
     return entry;
 }

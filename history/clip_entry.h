@@ -13,6 +13,7 @@ struct ClipEntry {
     uint32_t format = 0;             // kClipFormatUnicodeText, kClipFormatHdrop or kClipFormatDib
     std::vector<uint8_t> payload;    // the exact bytes put back on the clipboard
     std::u16string preview;          // one line, shown in the row and searched
+    std::u16string searchKey;        // preview in lower case, so searching needs no case folding per paint
     std::u16string kindLabel;        // "Text", "Link", "Color", "Files" or "Image"
     bool pinned = false;             // never evicted, never expires
     uint64_t capturedAt = 0;         // GetTickCount64 at capture

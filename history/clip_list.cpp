@@ -1,0 +1,40 @@
+#include "history/clip_list.h"
+
+std::u16string searchText;
+std::vector<int32_t> visibleClips;
+int32_t listPage = 0;
+
+namespace {
+std::u16string decimal(int32_t value) {
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
+}  // namespace
+
+std::vector<int32_t> buildVisibleClips(const ClipHistory& history, std::u16string_view lowerSearch) {
+    std::vector<int32_t> positions;
+    positions.reserve(history.entries.size());
+    for (bool pinnedWalk : {true, false}) {
+        for (size_t i = 0; i < history.entries.size(); ++i) {
+            const ClipEntry& entry = history.entries[i];
+            if (entry.pinned != pinnedWalk) continue;
+            if (!lowerSearch.empty() && entry.searchKey.find(lowerSearch) == std::u16string::npos) continue;
+            positions.push_back(static_cast<int32_t>(i));
+        }
+    }
+    return positions;
+}
+
+int32_t clampListPage(int32_t page, int32_t count) {
+    const int32_t last = count > kRowsPerListPage ? (count - 1) / kRowsPerListPage : 0;
+    if (page < 0) return 0;
+    return page > last ? last : page;
+}
+
+int32_t listPageCount(int32_t count) { return (count + kRowsPerListPage - 1) / kRowsPerListPage; }
+
+std::u16string clipCountText(int32_t count) { return decimal(count) + (count == 1 ? u" item" : u" items"); }
+
+std::u16string listPositionText(int32_t page, int32_t count) {
+    return decimal(page + 1) + u" / " + decimal(listPageCount(count));
+}
