@@ -1,6 +1,7 @@
 #include "history/clip_history.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 ClipHistory gClipHistory;
