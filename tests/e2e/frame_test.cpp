@@ -217,6 +217,27 @@ TEST_F(Frame, ScreenshotsOfEveryPageInLightAndDark) {
                                       (theme == 2 ? L"-dark.png" : L"-light.png");
             EXPECT_TRUE(saveClientPng(app_.window, path));
         }
+        if (theme == 1) {
+            // The narrow rail, and the Settings item keyboard-selected, on the light Clipboard page.
+            pressKey(VK_NEXT);
+            ASSERT_TRUE(showsPage(0, accent));
+            clickClient(app_.window, 100, 27);
+            ASSERT_TRUE(waitForPixel(app_.window, 100, 300, kBackground));
+            movePointerTo(app_.window, 600, 300);
+            INPUT inputs[4]{};
+            for (INPUT& input : inputs) input.type = INPUT_KEYBOARD;
+            inputs[0].ki.wVk = VK_SHIFT;
+            inputs[1].ki.wVk = VK_TAB;
+            inputs[2].ki.wVk = VK_TAB;
+            inputs[2].ki.dwFlags = KEYEVENTF_KEYUP;
+            inputs[3].ki.wVk = VK_SHIFT;
+            inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+            SendInput(4, inputs, sizeof(INPUT));
+            ASSERT_TRUE(waitForPixel(app_.window, 30, 563, kSurface));
+            EXPECT_TRUE(saveClientPng(app_.window, L"screenshots\\narrow-rail-light.png"));
+            clickClient(app_.window, 29, 27);  // back to the wide rail for the next start
+            ASSERT_TRUE(waitForPixel(app_.window, 100, 300, kRail));
+        }
         EXPECT_EQ(app_.close(), 0u);
         app_.window = nullptr;
     }

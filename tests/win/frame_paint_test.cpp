@@ -238,6 +238,9 @@ TEST_F(Primitives, FrameDrawsTheRailAndRegistersItsItemsInOrder) {
     EXPECT_EQ(canvas.pixel(8, 144 + 20), gPalette.accent);   // the shown page's selection mark
     EXPECT_EQ(canvas.pixel(8, 58 + 20), gPalette.rail);      // no mark on the other pages
     EXPECT_EQ(canvas.pixel(150, 144 + 3), gPalette.activeFill);
+    EXPECT_EQ(canvas.pixel(100, 446), gPalette.border);  // the one-unit divider above Actions
+    EXPECT_EQ(canvas.pixel(100, 445), gPalette.rail);
+    EXPECT_EQ(canvas.pixel(100, 447), gPalette.rail);
 
     std::vector<int32_t> ids, tops;
     for (const HitRegion& region : gHitList.regions) {
