@@ -164,6 +164,13 @@ TEST_F(Frame, F10OpensTheActionsMenuAndTheKeyboardChoosesAPage) {
         menu = FindWindowW(L"#32768", nullptr);
         return menu != nullptr && IsWindowVisible(menu);
     }));
+    // It opens at the client point (12, 58), below the title item.
+    RECT menuRect{};
+    GetWindowRect(menu, &menuRect);
+    POINT anchor{12, 58};
+    ClientToScreen(app_.window, &anchor);
+    EXPECT_NEAR(menuRect.left, anchor.x, 2);
+    EXPECT_NEAR(menuRect.top, anchor.y, 2);
     // Items: "Tarnwell", separator, Clipboard (checked), Notebook, ... The separator is skipped.
     for (int i = 0; i < 3; ++i) pressKey(VK_DOWN);
     pressKey(VK_RETURN);
