@@ -45,13 +45,13 @@ void dispatchCommand(int32_t id) {
         showActionsMenu();
         return;
     case CommandRoute::Settings:
-        // The settings window (Parts 6.3 to 6.5) does not exist yet.
+        // The settings window does not exist yet.
         return;
     case CommandRoute::ShowPage:
         showPage(id - cmd::firstPage);
         return;
     case CommandRoute::Tool:
-        // The tool and clipboard commands (Parts 3.5, 5.3) do not exist yet.
+        // The tool and clipboard commands do not exist yet.
         invalidateMain();
         return;
     }

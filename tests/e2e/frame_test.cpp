@@ -10,7 +10,7 @@
 
 namespace {
 
-// Light appearance, default accent and background (Part 6.2).
+// Light appearance, default accent and background.
 constexpr uint32_t kBackground = 0xF5F5F5;
 constexpr uint32_t kRail = 0xEBEBEB;
 constexpr uint32_t kSurface = 0xFFFFFF;
@@ -20,7 +20,7 @@ constexpr uint32_t kDarkBackground = 0x282828;
 constexpr uint32_t kDarkRail = 0x383838;
 constexpr uint32_t kDarkAccent = 0x5CD9AE;
 
-// Window y of each page item at 980 x 614 (Part 2.4's first edge case).
+// Window y of each page item at 980 x 614: 58, 101, 144, 187, and Setup anchored to the bottom.
 constexpr std::array<int, 5> kPageItemY = {58, 101, 144, 187, 513};
 constexpr std::array<const wchar_t*, 5> kPageFileNames = {L"clipboard", L"notebook", L"capture", L"text-tools",
                                                           L"setup"};
@@ -71,7 +71,7 @@ TEST_F(Frame, SelectionMarkFollowsThePageAndOnlyTheShownPageHasIt) {
     }
 }
 
-// Hovering each rail item fills its 40-unit box with surface: its top edge lies where Part 2.4 says.
+// Hovering each rail item fills its 40-unit box with surface: its top edge lies at the item's window y.
 TEST_F(Frame, RailItemsSitAtTheirWindowPositions) {
     startApp();
     struct Item {

@@ -12,7 +12,7 @@ LayoutScale scaleAt(int32_t dpi, uint16_t w, uint16_t h) {
 
 }  // namespace
 
-// Part 2.2's edge cases at contentWidth 784 (980 x 614 at 96 DPI).
+// At contentWidth 784 (980 x 614 at 96 DPI).
 TEST(RoundRectPixels, SmallSquareKeepsItsSizeAndMovesItsCentre) {
     const LayoutScale s = scaleAt(96, 980, 614);
     const RoundRectPixels dot = roundRectPixels(s, 100, 0, 16, 16, 8);

@@ -1,6 +1,6 @@
 // The frame painter and drawing primitives in this process: a real main window painted a thousand
 // times leaks no GDI or GDI+ object, and pixel probes of off-screen drawings show the primitives
-// land where Parts 2.2 and 2.4 put them.
+// land where they belong.
 #include "app/commands_win.h"
 #include "app/main_window_win.h"
 #include "app/pages.h"
@@ -150,7 +150,7 @@ TEST_F(Primitives, SquareBoxKeepsItsCorner) {
     EXPECT_EQ(canvas.pixel(1, 1), kFill);
 }
 
-// A 16 x 16 dot keeps its size and only moves its centre with the stretching (Part 2.2).
+// A 16 x 16 dot keeps its size and only moves its centre with the stretching.
 TEST_F(Primitives, SmallSquareKeepsItsSize) {
     Canvas canvas(400, 200);
     canvas.fill(kWhite);
@@ -228,7 +228,7 @@ TEST_F(Primitives, StatusLineShowsTheStatusTextOrTheHint) {
     EXPECT_GT(inked, 50);
 }
 
-// The frame at 980 x 614: the rail's pixels and the hit regions of Part 2.4's first edge case.
+// The frame at 980 x 614: the rail's pixels and the hit regions at their window positions.
 TEST_F(Primitives, FrameDrawsTheRailAndRegistersItsItemsInOrder) {
     Canvas canvas(980, 614);
     currentPage = 2;
@@ -376,7 +376,7 @@ TEST_F(MainWindowInTest, PressMoveOffAndReleaseRunsNothing) {
 }
 
 TEST_F(MainWindowInTest, FunctionKeysIgnoreAutoRepeatAndModalState) {
-    // F2 opens nothing yet (the settings window is a later Part), but it is swallowed either way.
+    // F2 opens nothing yet (the settings window does not exist yet), but it is swallowed either way.
     EXPECT_EQ(SendMessageW(window_, WM_KEYDOWN, VK_F2, 0), 0);
     modalActive = true;
     EXPECT_EQ(SendMessageW(window_, WM_SYSKEYDOWN, VK_F10, 0), 0);  // no menu while modal
@@ -393,8 +393,8 @@ TEST_F(MainWindowInTest, HoverSetsTheHandCursorOverRegionsOnly) {
     EXPECT_EQ(gInteraction.hoveredId, -1);
 }
 
-// Part 6.2's window effects on a real top-level window: glass makes it layered with the alpha of
-// the Part, glass 0 takes the style away again.
+// Window effects on a real top-level window: glass 50 makes it layered with alpha 239,
+// glass 0 takes the style away again.
 TEST_F(MainWindowInTest, GlassMakesTheWindowLayeredWithItsAlpha) {
     const int32_t saved = gPreferences.glass;
     gPreferences.glass = 50;
