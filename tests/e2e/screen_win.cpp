@@ -34,6 +34,36 @@ private:
     HDC dc_;
 };
 
+// A bitmap of the screen's format in a memory context of its own; the bitmap is selected out again
+// before it is read.
+class Capture {
+public:
+    Capture(HDC screen, int width, int height)
+        : memory_(CreateCompatibleDC(screen)), bitmap_(CreateCompatibleBitmap(screen, width, height)),
+          previous_(SelectObject(memory_, bitmap_)) {}
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+    ~Capture() {
+        deselect();
+        DeleteObject(bitmap_);
+        DeleteDC(memory_);
+    }
+    HDC dc() const { return memory_; }
+    HBITMAP bitmap() {
+        deselect();
+        return bitmap_;
+    }
+
+private:
+    void deselect() {
+        if (previous_) SelectObject(memory_, previous_);
+        previous_ = nullptr;
+    }
+    HDC memory_;
+    HBITMAP bitmap_;
+    HGDIOBJ previous_;
+};
+
 }  // namespace
 
 uint32_t clientPixel(HWND window, int x, int y) {
@@ -82,11 +112,8 @@ bool saveClientPng(HWND window, const std::wstring& path) {
     const int height = client.bottom;
 
     ScreenDc screen;
-    HDC memory = CreateCompatibleDC(screen.get());
-    HBITMAP bitmap = CreateCompatibleBitmap(screen.get(), width, height);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen.get(), origin.x, origin.y, SRCCOPY);
-    SelectObject(memory, previous);
+    Capture capture(screen.get(), width, height);
+    BitBlt(capture.dc(), 0, 0, width, height, screen.get(), origin.x, origin.y, SRCCOPY);
 
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartupInput input;
@@ -94,7 +121,7 @@ bool saveClientPng(HWND window, const std::wstring& path) {
     bool saved = false;
     {
         Gdiplus::GpBitmap* image = nullptr;
-        if (Gdiplus::DllExports::GdipCreateBitmapFromHBITMAP(bitmap, nullptr, &image) == Gdiplus::Ok) {
+        if (Gdiplus::DllExports::GdipCreateBitmapFromHBITMAP(capture.bitmap(), nullptr, &image) == Gdiplus::Ok) {
             // The PNG encoder's class id.
             const CLSID png = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
             saved = Gdiplus::DllExports::GdipSaveImageToFile(image, path.c_str(), &png, nullptr) == Gdiplus::Ok;
@@ -102,8 +129,6 @@ bool saveClientPng(HWND window, const std::wstring& path) {
         }
     }
     Gdiplus::GdiplusShutdown(token);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
     return saved;
 }
 

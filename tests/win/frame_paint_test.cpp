@@ -195,19 +195,26 @@ TEST_F(Primitives, LabelStaysInsideItsBoxOnOneLine) {
 TEST_F(Primitives, PushButtonRegistersItsBoxAndLabel) {
     Canvas canvas(900, 300);
     canvas.fill(kWhite);
+    const int before = gdiLiveObjectCount();
+    gInteraction.selectedId = 57;  // with the focus ring
     drawPushButton(canvas.dc(), 57, u"Generate QR", 20, 30, 200, 36, true);
+    EXPECT_EQ(gdiLiveObjectCount(), before);
     ASSERT_EQ(gHitList.regions.size(), 1u);
     EXPECT_EQ(gHitList.regions[0].id, 57);
     EXPECT_EQ(gHitList.regions[0].label, u"Generate QR");
-    // Primary: the accent body.
-    EXPECT_EQ(canvas.pixel(stretchX(25), 35), gPalette.accent);
+    // Primary: the accent body, inside a ring of background colour 3 units wide.
+    EXPECT_EQ(canvas.pixel(stretchX(25), 45), gPalette.accent);
+    EXPECT_EQ(canvas.pixel(stretchX(100), 29), gPalette.background);
+    EXPECT_EQ(canvas.pixel(stretchX(100), 20), kWhite);
 }
 
 TEST_F(Primitives, SettingRowIsOneClickableCardWithTitleAndValue) {
     Canvas canvas(900, 300);
     canvas.fill(gPalette.background);
     gInteraction.hoveredId = 54;
+    const int before = gdiLiveObjectCount();
     drawSettingRow(canvas.dc(), 54, 10, u"Capture a region", u"Select part of the screen", u"Snip");
+    EXPECT_EQ(gdiLiveObjectCount(), before);
     ASSERT_EQ(gHitList.regions.size(), 1u);
     EXPECT_EQ(gHitList.regions[0].label, u"Capture a region \u00B7 Snip");
     EXPECT_EQ(gHitList.regions[0].rect.left, 22);
@@ -269,7 +276,8 @@ namespace {
 // A real main window of this process, painted through WM_PAINT.
 class MainWindowInTest : public testing::Test {
 protected:
-    void SetUp() override {
+    // One window for the suite: creating and showing a window under Wine takes about two seconds.
+    static void SetUpTestSuite() {
         gdiplus();
         WNDCLASSW windowClass{};
         windowClass.lpfnWndProc = mainWindowProc;
@@ -281,19 +289,30 @@ protected:
         window_ = CreateWindowExW(0, L"Tarnwell.FrameTest", L"Frame test", kMainWindowStyle, 0, 0,
                                   rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
-        ASSERT_NE(window_, nullptr);
         gMainWindow = window_;
-        computePalette(window_);
         ShowWindow(window_, SW_SHOWNOACTIVATE);
+    }
+    static void TearDownTestSuite() {
+        KillTimer(window_, RepaintTimer);
+        gMainWindow = nullptr;
+        DestroyWindow(window_);
+        // WM_DESTROY posts WM_QUIT for the product's message loop; this thread has none.
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        window_ = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_NE(window_, nullptr);
+        currentPage = 0;
+        gInteraction = InteractionState{};
+        gAppSettings.narrowRail = false;
+        computePalette(window_);
+        SendMessageW(window_, WM_SIZE, SIZE_RESTORED, MAKELPARAM(980, 614));
         UpdateWindow(window_);
     }
     void TearDown() override {
         KillTimer(window_, RepaintTimer);
-        gMainWindow = nullptr;  // DestroyWindow's WM_DESTROY would post WM_QUIT through the table
-        DestroyWindow(window_);
-        MSG message;
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        }
         currentPage = 0;
         gInteraction = InteractionState{};
     }
@@ -301,8 +320,10 @@ protected:
         InvalidateRect(window_, nullptr, FALSE);
         UpdateWindow(window_);
     }
-    HWND window_ = nullptr;
+    static HWND window_;
 };
+
+HWND MainWindowInTest::window_ = nullptr;
 
 }  // namespace
 
@@ -311,6 +332,7 @@ TEST_F(MainWindowInTest, AThousandFramesWithPageSwitchesLeaveNoObjectBehind) {
     const int baseline = gdiLiveObjectCount();
     for (int frame = 0; frame < 1000; ++frame) {
         if (frame % 10 == 0) dispatchCommand(800 + (frame / 10) % kPageCount);
+        if (frame % 250 == 0) dispatchCommand(882);  // both rail shapes, and the relayout
         gInteraction.hoveredId = 800 + frame % 7;  // hover fills on some frames, none on others
         gInteraction.selectedId = frame % 3 == 0 ? 881 : -1;
         gInteraction.pressedId = frame % 5 == 0 ? 882 : -1;
@@ -318,6 +340,7 @@ TEST_F(MainWindowInTest, AThousandFramesWithPageSwitchesLeaveNoObjectBehind) {
         ASSERT_EQ(gdiLiveObjectCount(), baseline) << "frame " << frame;
     }
     EXPECT_EQ(gHitList.regions.size(), 8u);
+    EXPECT_FALSE(gAppSettings.narrowRail);  // toggled four times
 }
 
 TEST_F(MainWindowInTest, ResizingRelaysOutAtTheWindowsDpi) {
