@@ -101,8 +101,11 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    // Capture ran to its end on the first attempt (no retry armed, nothing left pending).
-    static void expectFirstAttemptFinished() { EXPECT_EQ(captureRetriesLeft, kCaptureRetries); }
+    // Capture ran to its end on the first attempt (no retry armed) and left the clipboard closed.
+    static void expectFirstAttemptFinished() {
+        EXPECT_EQ(captureRetriesLeft, kCaptureRetries);
+        EXPECT_EQ(GetOpenClipboardWindow(), nullptr);
+    }
 };
 
 HWND ClipboardCapture::listener = nullptr;
@@ -223,6 +226,7 @@ TEST_F(ClipboardCapture, NothingIsStoredWhilePaused) {
     historyOn = false;
     ASSERT_TRUE(copiedBy(L"set-text \"copied while paused\""));
     ASSERT_TRUE(copiedBy(L"set-dib 4 4 32"));
+    expectFirstAttemptFinished();
     EXPECT_EQ(clipCount(gClipHistory), 0u);
     EXPECT_EQ(statusText, u"");
 }
@@ -243,6 +247,7 @@ TEST_F(ClipboardCapture, TheProgramsOwnWriteIsSkipped) {
     ownWriteSequence = GetClipboardSequenceNumber();
 
     ASSERT_TRUE(waitFor([] { return pendingSequence == ownWriteSequence; }));
+    expectFirstAttemptFinished();
     EXPECT_EQ(clipCount(gClipHistory), 0u);
 
     // Another program's next copy is taken as usual.
@@ -365,6 +370,7 @@ TEST_F(ClipboardCapture, AFullHistoryOfPinnedEntriesRefusesTheCopy) {
         ASSERT_TRUE(toggleClipPin(gClipHistory, 0));
     }
     ASSERT_TRUE(copiedBy(L"set-text \"one too many\""));
+    expectFirstAttemptFinished();
     EXPECT_EQ(statusText, kHistoryFullMessage);
     ASSERT_EQ(clipCount(gClipHistory), 50u);
     EXPECT_EQ(clipAt(gClipHistory, 0)->payload, textBlock(u"pinned r"));  // 'A' + 49
