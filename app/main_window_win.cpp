@@ -4,6 +4,7 @@
 #include "app/shell_state_win.h"
 #include "app/startup_win.h"
 #include "app/window_paint_win.h"
+#include "history/clipboard_capture_win.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
 #include "ui/layout_scale.h"
@@ -91,7 +92,12 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-bool preRouteMessage(UINT, WPARAM, LPARAM) { return false; }
+bool preRouteMessage(UINT message, WPARAM wParam, LPARAM) {
+    // Capture: timer 42 and WM_CLIPBOARDUPDATE. No check between their two places in the order
+    // takes either message, so one call here routes both.
+    if (routeCaptureMessage(message, wParam)) return true;
+    return false;
+}
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (gMainWindow) {

@@ -1,13 +1,15 @@
 #include "app/startup_win.h"
 
 #include "app/shell_state_win.h"
+#include "history/clipboard_capture_win.h"
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
 
 void initAfterCreate() {
     gAppSettings.openAtTopEdge = readAppSetting(L"Edge", kEdgeDefault) != 0;
     gAppSettings.expiryMinutes = foldExpiryMinutes(readAppSetting(L"Life", kLifeDefault));
+    startClipboardCapture(gMainWindow);
     SetTimer(gMainWindow, EdgePollTimer, kEdgePollPeriodMs, nullptr);
 }
 
-void releaseOnDestroy() {}
+void releaseOnDestroy() { stopClipboardCapture(gMainWindow); }
