@@ -3,6 +3,7 @@
 #include "app/shell_state_win.h"
 #include "app/startup_win.h"
 #include "app/window_paint_win.h"
+#include "ui/accessibility_win.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 bool preRouteMessage(UINT, WPARAM, LPARAM) { return false; }
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT result = 0; routeAccessibilityMessage(window, message, wParam, lParam, result)) return result;
     if (gMainWindow) {
         if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && (wParam == VK_F2 || wParam == VK_F10)) {
             if (modalActive || isAutoRepeat(lParam)) return 0;
