@@ -159,11 +159,13 @@ std::wstring describeChildren(const std::vector<AccessibleChild>& children) {
 
 ClientEventRecorder::ClientEventRecorder(HWND window) {
     DWORD process = 0;
-    const DWORD thread = GetWindowThreadProcessId(window, &process);
+    GetWindowThreadProcessId(window, &process);
     gRecordedProcess = process;
     gRecorded = &events_;
-    hook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, nullptr, onWinEvent, process, thread,
-                            WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
+    // By process, all threads, no WINEVENT_SKIPOWNPROCESS: Wine 8 refuses a thread of another
+    // process (error 87) and delivers nothing with that flag.
+    hook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, nullptr, onWinEvent, process, 0,
+                            WINEVENT_OUTOFCONTEXT);
 }
 
 ClientEventRecorder::~ClientEventRecorder() {
