@@ -59,8 +59,9 @@ void CALLBACK onWinEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, L
 
 class Accessibility : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+    // One window for the whole suite: under Wine without a window manager, destroying a visible
+    // window takes two seconds.
+    static void SetUpTestSuite() {
         WNDCLASSW windowClass{};
         windowClass.lpfnWndProc = testWindowProc;
         windowClass.hInstance = GetModuleHandleW(nullptr);
@@ -68,6 +69,15 @@ protected:
         RegisterClassW(&windowClass);
         window = CreateWindowExW(0, kClass, L"Tarnwell", WS_POPUP | WS_VISIBLE, kWindowX, kWindowY, 980, 614,
                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    }
+    static void TearDownTestSuite() {
+        if (window) DestroyWindow(window);
+        window = nullptr;
+        UnregisterClassW(kClass, GetModuleHandleW(nullptr));
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
         ASSERT_NE(window, nullptr);
         gMainWindow = window;
         updateLayout(gLayout, 96, 980, 614, false);
@@ -93,11 +103,11 @@ protected:
     void TearDown() override {
         if (hook) UnhookWinEvent(hook);
         if (accessible) accessible->Release();
+        pump();  // any action still queued runs against this test's frame, not the next
         setAccessibleCommandHandler(nullptr);
         modalActive = false;
+        EnableWindow(window, TRUE);
         gMainWindow = nullptr;
-        if (window) DestroyWindow(window);
-        UnregisterClassW(kClass, GetModuleHandleW(nullptr));
         clearHitList();
         gInteraction = {};
         statusText.clear();
@@ -137,10 +147,12 @@ protected:
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
     }
 
-    HWND window = nullptr;
+    static HWND window;
     IAccessible* accessible = nullptr;
     HWINEVENTHOOK hook = nullptr;
 };
+
+HWND Accessibility::window = nullptr;
 
 }  // namespace
 
