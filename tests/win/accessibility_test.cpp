@@ -201,9 +201,23 @@ TEST_F(Accessibility, ChildrenAreTheRegionsOfTheLastPaintThenTheTexts) {
         EXPECT_EQ(h, r.box.bottom - r.box.top);
     }
 
+    // The client area itself: the standard object's answers.
     VARIANT role;
     ASSERT_EQ(acc->get_accRole(child(CHILDID_SELF), &role), S_OK);
     EXPECT_EQ(role.lVal, ROLE_SYSTEM_CLIENT);
+    LONG x = 0, y = 0, w = 0, h = 0;
+    ASSERT_EQ(acc->accLocation(&x, &y, &w, &h, child(CHILDID_SELF)), S_OK);
+    EXPECT_EQ(x, kWindowX);
+    EXPECT_EQ(y, kWindowY);
+    EXPECT_EQ(w, 980);
+    EXPECT_EQ(h, 614);
+    BSTR selfName = nullptr;
+    EXPECT_TRUE(SUCCEEDED(acc->get_accName(child(CHILDID_SELF), &selfName)));
+    EXPECT_EQ(takeString(selfName), L"Tarnwell");
+    IDispatch* parent = nullptr;
+    EXPECT_EQ(acc->get_accParent(&parent), S_OK);
+    EXPECT_NE(parent, nullptr);
+    if (parent) parent->Release();
     BSTR action = nullptr;
     ASSERT_EQ(acc->get_accDefaultAction(child(5), &action), S_OK);
     EXPECT_EQ(takeString(action), L"Switch");
