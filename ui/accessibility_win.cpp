@@ -345,7 +345,7 @@ public:
         GetClientRect(window_, &client);
         if (!PtInRect(&client, point)) return S_FALSE;
         // Regions first, as a click there would be resolved.
-        setChildVariant(child, frameChildAt(gHitList, toContentPoint(gLayout, point.x, point.y), currentPage));
+        setChildVariant(child, frameChildUnder(gHitList, toContentPoint(gLayout, point.x, point.y), currentPage));
         return S_OK;
     }
 

@@ -100,7 +100,7 @@ static bool contains(const ContentRect& r, ContentPoint p) {
     return r.left <= p.x && p.x < r.right && r.top <= p.y && p.y < r.bottom;
 }
 
-int32_t frameChildAt(const HitList& list, ContentPoint point, int32_t page) {
+int32_t frameChildUnder(const HitList& list, ContentPoint point, int32_t page) {
     for (size_t i = 0; i < list.regions.size(); ++i) {
         if (contains(list.regions[i].rect, point)) return regionChildId(i);
     }

@@ -7,6 +7,7 @@
 #include "ui/hit_list.h"
 #include "ui/interaction_state.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -60,7 +61,7 @@ std::u16string_view pageTitleText(int32_t page);  // empty for a page index out 
 
 // The child under a content point: regions first in paint order, as hitTest resolves clicks, then
 // the two texts; 0 when only the client area is there.
-int32_t frameChildAt(const HitList& list, ContentPoint point, int32_t page);
+int32_t frameChildUnder(const HitList& list, ContentPoint point, int32_t page);
 
 // What was last announced to screen readers, so each change is announced once.
 struct AnnouncedState {

@@ -168,7 +168,7 @@ TEST(AccessibleFrame, ChildUnderAPoint) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(frameChildAt(list, r.p, r.page), r.child);
+        EXPECT_EQ(frameChildUnder(list, r.p, r.page), r.child);
     }
 }
 
