@@ -8,6 +8,7 @@
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
 #include "ui/layout_scale.h"
+#include "ui/accessibility_win.h"
 
 namespace {
 
@@ -100,6 +101,7 @@ bool preRouteMessage(UINT message, WPARAM wParam, LPARAM) {
 }
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT result = 0; routeAccessibilityMessage(window, message, wParam, lParam, result)) return result;
     if (gMainWindow) {
         if (routeFunctionKey(message, wParam, lParam)) return 0;
         if (message == WM_HOTKEY && (modalActive || !IsWindowEnabled(gMainWindow))) return 0;
