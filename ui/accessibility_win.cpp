@@ -18,7 +18,9 @@ namespace {
 
 AccessibleCommandHandler gCommandHandler = nullptr;
 AnnouncedState gAnnounced;
-bool gAnnouncePending = false;
+// The window an announcement is already posted to; a window destroyed before it arrived must not
+// keep every later window from announcing.
+HWND gAnnouncePendingFor = nullptr;
 LONG gObjectsAlive = 0;
 
 // Owns one COM reference.
@@ -418,10 +420,11 @@ bool routeAccessibilityMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
     }
     case WM_PAINT:
         // Not handled: the paint goes on, and the announcement follows once it is done.
-        if (!gAnnouncePending && PostMessageW(window, WM_APP_ACCESSIBLE_ANNOUNCE, 0, 0)) gAnnouncePending = true;
+        if (gAnnouncePendingFor != window && PostMessageW(window, WM_APP_ACCESSIBLE_ANNOUNCE, 0, 0))
+            gAnnouncePendingFor = window;
         return false;
     case WM_APP_ACCESSIBLE_ANNOUNCE:
-        gAnnouncePending = false;
+        gAnnouncePendingFor = nullptr;
         announceFocus(window);
         announceStatusText(window);
         result = 0;
