@@ -13,6 +13,8 @@ TEST(SensitiveText, MarkersAnywhereIgnoringAsciiCase) {
     const SensitiveRow rows[] = {
         {u"password=hunter2", true},
         {u"PASSWORD : x", false},              // the colon must follow the word directly
+        {u"PASSWORD=x", true},
+        {u"PASSWORD =x", false},
         {u"Password:x", true},
         {u"my api_key is", true},
         {u"Authorization: Bearer abc", true},  // capitalised

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Standard clipboard format numbers, spelled out so the portable core needs no Windows header.
+inline constexpr uint32_t kClipFormatDib = 8;           // CF_DIB
+inline constexpr uint32_t kClipFormatUnicodeText = 13;  // CF_UNICODETEXT
+inline constexpr uint32_t kClipFormatHdrop = 15;        // CF_HDROP
+
+// One stored clipboard item. It has no identity of its own: the history addresses it by position.
+struct ClipEntry {
+    uint32_t format = 0;             // kClipFormatUnicodeText, kClipFormatHdrop or kClipFormatDib
+    std::vector<uint8_t> payload;    // the exact bytes put back on the clipboard
+    std::u16string preview;          // one line, shown in the row and searched
+    std::u16string kindLabel;        // "Text", "Link", "Color", "Files" or "Image"
+    bool pinned = false;             // never evicted, never expires
+    uint64_t capturedAt = 0;         // GetTickCount64 at capture
+};
