@@ -3,6 +3,8 @@
 // bytes of a format, the list of formats. Header-only so every test program can use it.
 #include <windows.h>
 
+#include "support/test_env_win.h"
+
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -59,6 +61,29 @@ inline std::vector<UINT> clipboardFormats() {
     for (UINT format = EnumClipboardFormats(0); format != 0; format = EnumClipboardFormats(format))
         formats.push_back(format);
     return formats;
+}
+
+// Replaces the clipboard with one CF_UNICODETEXT block, as another program would (not recorded
+// as the product's own write). True when the clipboard took it.
+inline bool setClipboardText(const std::wstring& text, HWND owner = nullptr) {
+    OpenClipboardForTest clipboard(owner);
+    if (!clipboard.open || !EmptyClipboard()) return false;
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!block) return false;
+    if (void* data = GlobalLock(block)) {
+        std::memcpy(data, text.c_str(), bytes);
+        GlobalUnlock(block);
+        // The clipboard owns the block once SetClipboardData succeeds.
+        if (SetClipboardData(CF_UNICODETEXT, block)) return true;
+    }
+    GlobalFree(block);
+    return false;
+}
+
+// Waits until the clipboard sequence number moves on from `before` (someone wrote the clipboard).
+inline bool waitForClipboardChange(DWORD before, DWORD timeoutMs = 10000) {
+    return waitFor([before] { return GetClipboardSequenceNumber() != before; }, timeoutMs);
 }
 
 inline std::wstring hex(const std::vector<uint8_t>& bytes) {

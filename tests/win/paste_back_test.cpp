@@ -8,6 +8,7 @@
 #include "history/clip_history.h"
 #include "history/clipboard_io_win.h"
 #include "history/paste_back_win.h"
+#include "support/clipboard_probe_win.h"
 #include "support/test_env_win.h"
 #include "ui/widget_text.h"
 #include "win/test_main_window_win.h"
@@ -100,20 +101,6 @@ ClipEntry textClip(std::u16string_view text) {
     e.preview = std::u16string(text);
     e.kindLabel = u"Text";
     return e;
-}
-
-// A clipboard write of "another program" that is not recorded as the program's own.
-void foreignClipboardWrite() {
-    if (!OpenClipboard(nullptr)) return;
-    EmptyClipboard();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, 4);
-    if (void* data = GlobalLock(block)) {
-        static const wchar_t kText[] = L"z";
-        memcpy(data, kText, 4);
-        GlobalUnlock(block);
-    }
-    if (!SetClipboardData(CF_UNICODETEXT, block)) GlobalFree(block);
-    CloseClipboard();
 }
 
 const char16_t kClipText[] = u"pasted by Tarnwell";
@@ -269,7 +256,7 @@ TEST_F(PasteBack, NothingIsSentWhenTheDestinationChangesBeforeTheTick) {
         std::function<void(DriverWindow&)> change;
     };
     const Row rows[] = {
-        {"another program copies", [](DriverWindow&) { foreignClipboardWrite(); }},
+        {"another program copies", [](DriverWindow&) { clipboard_probe::setClipboardText(L"z"); }},
         {"the title changes", [](DriverWindow& d) { SetWindowTextW(d.window, L"Another tab"); }},
         {"the focus moves to another control", [](DriverWindow& d) { SendMessageW(d.window, kDriverMoveFocus, 0, 0); }},
         {"the window closes", [](DriverWindow& d) { d.process.terminate(); }},
@@ -348,4 +335,39 @@ TEST_F(PasteBack, ActivationRecordsTheWindowThatLostIt) {
     gPreviousWindow = {};
     rememberPreviousWindow(driver.window);
     EXPECT_EQ(gPreviousWindow.window, nullptr);
+}
+
+// As in the program: the main window is in front when the clip is used. Windows still reports the
+// destination thread's focus window then; Wine 8 reports none for a thread that lost the
+// foreground, so there the target is refused and the clip is copied only.
+TEST_F(PasteBack, MainWindowInFrontWhenTheClipIsUsed) {
+    prepare(driver);
+    ShowWindow(gMainWindow, SW_SHOW);
+    SetForegroundWindow(gMainWindow);
+    ASSERT_TRUE(waitFor([] { return GetForegroundWindow() == gMainWindow; }));
+    // Wine drops the focus report once the destination's thread has handled its deactivation.
+    TargetProbe probe;
+    const bool focusDropped = waitFor(
+        [&] {
+            probe = readTargetProbe(driver.window, driver.processId());
+            return probe.focusWindow == 0;
+        },
+        1500);
+    useClip(0);
+    EXPECT_EQ(statusText, u"Copied. Use Ctrl + V to paste.");
+    EXPECT_EQ(ownWriteSequence, GetClipboardSequenceNumber());
+    RecordProperty("destinationFocusReported", focusDropped ? "no" : "yes");
+    if (focusDropped) {
+        // Wine: the guard refuses for want of a focus window; nothing is armed or minimised.
+        EXPECT_EQ(judgePasteTarget(probe), TargetVerdict::NoFocus);
+        EXPECT_EQ(gPasteTarget.topWindow, nullptr);
+        EXPECT_EQ(gPendingPasteBack.window, nullptr);
+        EXPECT_FALSE(IsIconic(gMainWindow));
+        typeMarker(driver);
+        EXPECT_EQ(textOf(driver.firstEdit), L"q");
+        EXPECT_EQ(gPasteTimerTicks, 0);
+    } else {
+        EXPECT_TRUE(IsIconic(gMainWindow));
+        EXPECT_TRUE(waitFor([&] { return textOf(driver.firstEdit) == L"pasted by Tarnwell"; }));
+    }
 }
