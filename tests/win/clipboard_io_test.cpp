@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,7 @@ protected:
 TEST_F(ClipboardIo, WriteTextPutsExactlyTheTextAndRecordsTheOwnWrite) {
     ASSERT_EQ(runDriver(L"set-text before"), 0u);
     const DWORD before = GetClipboardSequenceNumber();
-    const std::u16string text = u"Grüße \u263A line";
+    const std::u16string text = u"Gr\u00FC\u00DFe \u263A line";
     writeClipboardText(text);
     EXPECT_EQ(statusText, u"Copied to the clipboard.");
     EXPECT_NE(GetClipboardSequenceNumber(), before);
@@ -189,7 +190,7 @@ TEST_F(ClipboardIo, UseClipPutsBackTheExactBytesInItsOwnFormat) {
         {"text", entry(CF_UNICODETEXT, utf16z(u"used text"), u"used text", u"Text")},
         {"file list", entry(CF_HDROP, fileList({u"C:\\windows\\win.ini", u"C:\\windows\\system.ini"}), u"win.ini",
                             u"Files")},
-        {"image", entry(CF_DIB, smallDib(), u"2 × 2", u"Image")},
+        {"image", entry(CF_DIB, smallDib(), u"2 \u00D7 2", u"Image")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
