@@ -231,6 +231,25 @@ TEST_F(PasteBack, UnsuitableWindowGetsTheClipCopiedOnly) {
     EXPECT_EQ(gPasteTimerTicks, 0);
 }
 
+TEST_F(PasteBack, CopyOnlyNeverPastesIntoAFitDestination) {
+    prepare(driver);
+    pasteBackOn = false;
+    RECT before{};
+    GetWindowRect(gMainWindow, &before);
+    useClip(0);
+    EXPECT_EQ(statusText, u"Copied. Use Ctrl + V to paste.");
+    EXPECT_EQ(ownWriteSequence, GetClipboardSequenceNumber());
+    EXPECT_EQ(gPasteTarget.topWindow, nullptr);
+    EXPECT_EQ(gPendingPasteBack.window, nullptr);
+    EXPECT_FALSE(IsIconic(gMainWindow));
+    RECT after{};
+    GetWindowRect(gMainWindow, &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    typeMarker(driver);
+    EXPECT_EQ(textOf(driver.firstEdit), L"q");
+    EXPECT_EQ(gPasteTimerTicks, 0);
+}
+
 TEST_F(PasteBack, CtrlVLandsInTheFocusedEdit) {
     prepare(driver);
     const uint64_t before = GetTickCount64();
