@@ -3,26 +3,27 @@
 
 #include <cstddef>
 
-// The clipboard is open from construction to destruction, so every return path closes it.
-// Opening can fail (another program holds it): check isOpen().
+// The clipboard, open for as long as the guard lives; closed on every path out.
 class ClipboardGuard {
 public:
     explicit ClipboardGuard(HWND owner) : open_(OpenClipboard(owner) != FALSE) {}
-    ~ClipboardGuard() {
-        if (open_) CloseClipboard();
-    }
+    ~ClipboardGuard() { close(); }
     ClipboardGuard(const ClipboardGuard&) = delete;
     ClipboardGuard& operator=(const ClipboardGuard&) = delete;
 
     bool isOpen() const { return open_; }
+    // Closes early, for steps that must run after the clipboard is closed again.
+    void close() {
+        if (open_) CloseClipboard();
+        open_ = false;
+    }
 
 private:
     bool open_;
 };
 
-// Locks a global memory block for reading and unlocks it at the end of the scope. size() is the
-// block's GlobalSize: blocks from other programs carry no terminator we could trust, so every read
-// of data() stays below it. data() is null when the block could not be locked (size() is then 0).
+// A global memory block locked for as long as the guard lives. size() is GlobalSize: the only
+// bound there is on a block another program put on the clipboard.
 class GlobalLockGuard {
 public:
     explicit GlobalLockGuard(HGLOBAL block)
@@ -40,4 +41,22 @@ private:
     HGLOBAL block_;
     void* data_;
     size_t size_;
+};
+
+// A movable global block the program owns until handOver(); freed otherwise.
+class OwnedGlobalBlock {
+public:
+    explicit OwnedGlobalBlock(size_t bytes) : block_(GlobalAlloc(GMEM_MOVEABLE, bytes)) {}
+    ~OwnedGlobalBlock() {
+        if (block_) GlobalFree(block_);
+    }
+    OwnedGlobalBlock(const OwnedGlobalBlock&) = delete;
+    OwnedGlobalBlock& operator=(const OwnedGlobalBlock&) = delete;
+
+    HGLOBAL get() const { return block_; }
+    // Call only after SetClipboardData accepted the block: from then on the clipboard frees it.
+    void handOver() { block_ = nullptr; }
+
+private:
+    HGLOBAL block_;
 };
