@@ -58,9 +58,15 @@ void pressKey(WORD key) {
     SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
 }
 
+// In front and holding the keyboard focus of its thread, so the keys sent next reach it.
 bool bringToFront(HWND window) {
     SetForegroundWindow(window);
-    return waitFor([&] { return GetForegroundWindow() == window; });
+    return waitFor([&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetForegroundWindow() == window &&
+               GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndFocus == window;
+    });
 }
 
 }  // namespace
