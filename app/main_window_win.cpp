@@ -1,9 +1,11 @@
 #include "app/main_window_win.h"
 
 #include "app/input_routing_win.h"
+#include "app/previous_window_win.h"
 #include "app/shell_state_win.h"
 #include "app/startup_win.h"
 #include "app/window_paint_win.h"
+#include "history/paste_back_win.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
 #include "ui/layout_scale.h"
@@ -91,7 +93,15 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-bool preRouteMessage(UINT, WPARAM, LPARAM) { return false; }
+bool preRouteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // lParam is the window that lost the activation to this one.
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) rememberPreviousWindow(reinterpret_cast<HWND>(lParam));
+    if (message == WM_TIMER && wParam == PasteBackTimer) {
+        sendPasteKeys();
+        return true;
+    }
+    return false;
+}
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (gMainWindow) {
