@@ -1,4 +1,5 @@
 #include "history/clip_page_text.h"
+#include "history/clip_page_look.h"
 
 #include <gtest/gtest.h>
 
@@ -69,4 +70,37 @@ TEST(ClipPageText, RowPreviewPrefixNeverSplitsASurrogatePair) {
         EXPECT_EQ(rowPreviewPrefixLength(r.preview, r.limit), r.expected);
     }
     EXPECT_EQ(rowPreviewPrefixLength(std::u16string(131071, u'a')), kRowPreviewUnits);
+}
+
+TEST(ClipPageLook, RowCardsFollowHoverAndKeyboardSelection) {
+    Palette p;
+    p.control = 0x111111;
+    p.surface = 0x222222;
+    p.accent = 0x3333FF;
+    p.border = 0x444444;
+    struct Row {
+        const char* name;
+        int32_t hovered, selected, row;
+        uint32_t fill;
+        int32_t border;
+    };
+    const Row rows[] = {
+        {"plain", -1, -1, 0, 0x222222, 0x444444},
+        {"hovered", 12, -1, 2, 0x111111, 0x444444},
+        {"selected", -1, 12, 2, 0x222222, 0x3333FF},
+        {"hovered and selected", 10, 10, 0, 0x111111, 0x3333FF},
+        {"pin button selected is not the row", -1, 22, 2, 0x222222, 0x444444},
+        {"another row hovered", 13, -1, 2, 0x222222, 0x444444},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        InteractionState s;
+        s.hoveredId = r.hovered;
+        s.selectedId = r.selected;
+        const BoxLook look = clipRowCardLook(p, s, r.row);
+        EXPECT_EQ(look.fill, r.fill);
+        EXPECT_EQ(look.border, r.border);
+    }
+    EXPECT_EQ(clipRowTop(0), 251);
+    EXPECT_EQ(clipRowTop(4), 471);
 }
