@@ -35,6 +35,7 @@ add_executable(tarnwell_driver ${DRIVER_SOURCES})
 target_compile_options(tarnwell_driver PRIVATE ${PROJECT_WARNINGS})
 target_link_options(tarnwell_driver PRIVATE -municode)
 target_link_libraries(tarnwell_driver PRIVATE ${WIN_LIBS})
+target_include_directories(tarnwell_driver PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 
 set(TEST_ENV "TARNWELL_EXE=$<TARGET_FILE:Tarnwell>;TARNWELL_DRIVER=$<TARGET_FILE:tarnwell_driver>")
 

@@ -4,3 +4,6 @@ tarnwell_e2e(NAME small_screen FILTER "SmallScreen.*" SCREEN 1024x600)
 tarnwell_e2e(NAME accessible FILTER "Accessible.*")
 # Needs the frame painter, the rail and the command dispatcher:
 # tarnwell_e2e(NAME accessible_frame FILTER "AccessibleFrame.*")
+tarnwell_e2e(NAME clip_consent FILTER "ClipConsent.*")
+tarnwell_e2e(NAME clip_use FILTER "ClipUse.*")
+tarnwell_e2e(NAME clip_rows FILTER "ClipRows.*")
