@@ -7,7 +7,8 @@
 //   tarnwell_driver edit-window <title> [password] [retitle-when-hidden] [copy-when-hidden <text>]
 //        shows a window with one edit control that keeps the keyboard focus; runs until closed.
 //        The "when hidden" options act once, the moment Tarnwell's window is minimised (which is
-//        what handing a paste over to this window does first).
+//        what handing a paste over to this window does first). Exit code: the length of the
+//        edit's text when the window closed.
 //   tarnwell_driver hold-hotkey <letter>   registers Ctrl + Alt + letter for itself, then shows a
 //        window titled "Driver holds the hot key" and runs until closed; exit code 1 when the
 //        registration failed.

@@ -38,7 +38,9 @@ LRESULT CALLBACK editWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (wParam == kWatchTimer) actWhenTarnwellHides(window);
         return 0;
     case WM_DESTROY:
-        PostQuitMessage(0);
+        // The exit code tells the test how much text reached the edit, which it cannot read
+        // from outside when the edit is a password box.
+        PostQuitMessage(gEdit ? GetWindowTextLengthW(gEdit) : 0);
         return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);
@@ -51,7 +53,7 @@ int runLoop() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    return 0;
+    return static_cast<int>(message.wParam);
 }
 
 LRESULT CALLBACK plainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

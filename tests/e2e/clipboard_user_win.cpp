@@ -29,8 +29,19 @@ std::wstring directoryOf(const std::wstring& path) {
 }  // namespace
 
 bool bringToFront(HWND window) {
-    SetForegroundWindow(window);
-    return waitFor([&] { return GetForegroundWindow() == window; });
+    // Under Wine each process learns of a focus change from the X server on its own time, and a
+    // process that hears late takes the foreground back. In front means: in front and staying so.
+    constexpr ULONGLONG kSteadyMs = 300;
+    ULONGLONG steadySince = 0;
+    return waitFor([&] {
+        if (GetForegroundWindow() != window) {
+            SetForegroundWindow(window);
+            steadySince = 0;
+            return false;
+        }
+        if (steadySince == 0) steadySince = GetTickCount64();
+        return GetTickCount64() - steadySince >= kSteadyMs;
+    });
 }
 
 bool hasElement(HWND window, const std::wstring& name) { return findAccessibleChild(window, name).has_value(); }
@@ -43,10 +54,14 @@ bool clickElement(HWND window, const std::wstring& name) {
     const auto child = findAccessibleChild(window, name);
     if (!child) return false;
     const RECT& box = child->location;
-    SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    clickAt({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+    return true;
+}
+
+void clickAt(POINT point) {
+    SetCursorPos(point.x, point.y);
     sendButton(MOUSEEVENTF_LEFTDOWN);
     sendButton(MOUSEEVENTF_LEFTUP);
-    return true;
 }
 
 HWND waitForMessageBox(DWORD timeoutMs) {

@@ -19,6 +19,8 @@ bool bringToFront(HWND window);
 
 // Moves the pointer to the middle of the named element and clicks it with the left button.
 bool clickElement(HWND window, const std::wstring& name);
+// A left click at a screen point.
+void clickAt(POINT point);
 bool hasElement(HWND window, const std::wstring& name);
 bool waitForElement(HWND window, const std::wstring& name, DWORD timeoutMs = 10000);
 
