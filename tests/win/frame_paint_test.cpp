@@ -288,6 +288,10 @@ protected:
     }
     void TearDown() override {
         KillTimer(window_, RepaintTimer);
+        // Messages the window posted to itself (the accessibility announcement after a paint) are
+        // handled before it goes, so no state waits for a message that will never come.
+        MSG pending;
+        while (PeekMessageW(&pending, window_, 0, 0, PM_REMOVE)) DispatchMessageW(&pending);
         gMainWindow = nullptr;  // DestroyWindow's WM_DESTROY would post WM_QUIT through the table
         DestroyWindow(window_);
         MSG message;
