@@ -1,8 +1,8 @@
 #include "e2e/clipboard_user_win.h"
 
+#include "e2e/screen_win.h"
+
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -21,14 +21,9 @@ void sendButton(DWORD flags) {
     SendInput(1, &input, sizeof(INPUT));
 }
 
-std::wstring directoryOf(const std::wstring& path) {
-    const size_t slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? L"." : path.substr(0, slash);
-}
-
 }  // namespace
 
-bool bringToFront(HWND window) {
+bool bringToFrontSteadily(HWND window) {
     // Under Wine each process learns of a focus change from the X server on its own time, and a
     // process that hears late takes the foreground back. In front means: in front and staying so.
     constexpr ULONGLONG kSteadyMs = 300;
@@ -150,50 +145,7 @@ bool copyWithDriver(HWND window, const std::wstring& driverArguments, const std:
 }
 
 bool saveScreenshot(HWND window, const std::wstring& name) {
-    RECT client{};
-    GetClientRect(window, &client);
-    POINT origin{0, 0};
-    ClientToScreen(window, &origin);
-    const int width = client.right, height = client.bottom;
-    if (width <= 0 || height <= 0) return false;
-
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;  // bottom-up, as BMP files store rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    bool ok = false;
-    if (memory && bitmap) {
-        HGDIOBJ previous = SelectObject(memory, bitmap);
-        ok = BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY) != FALSE;
-        GdiFlush();
-        SelectObject(memory, previous);
-    }
-    if (ok) {
-        const std::wstring directory = directoryOf(tarnwellExePath()) + L"\\screenshots";
-        CreateDirectoryW(directory.c_str(), nullptr);
-        const DWORD pixelBytes = DWORD(width) * DWORD(height) * 4;
-        // GDI leaves the fourth byte 0, which viewers of 32-bit BMPs take as fully transparent.
-        auto* pixel = static_cast<uint8_t*>(bits);
-        for (DWORD i = 3; i < pixelBytes; i += 4) pixel[i] = 0xFF;
-        BITMAPFILEHEADER file{};
-        file.bfType = 0x4D42;  // "BM"
-        file.bfOffBits = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-        file.bfSize = file.bfOffBits + pixelBytes;
-        std::ofstream out(std::filesystem::path(directory + L"\\" + name + L".bmp"), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(&file), sizeof file);
-        out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);
-        out.write(static_cast<const char*>(bits), pixelBytes);
-        ok = out.good();
-    }
-    if (bitmap) DeleteObject(bitmap);
-    if (memory) DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return ok;
+    // The tests run in the build folder; screenshots go next to the frame's own.
+    CreateDirectoryW(L"screenshots", nullptr);
+    return saveClientPng(window, L"screenshots\\" + name + L".png");
 }

@@ -15,7 +15,9 @@ inline constexpr wchar_t kHistoryConsentText[] =
     L"Save future clipboard copies in memory until expiry or exit? Passwords and other sensitive data can be "
     L"included. Pause before copying secrets. Pins expire on exit. No cloud sync.";
 
-bool bringToFront(HWND window);
+// In front and staying there: under Wine each process hears of a focus change from the X server
+// on its own time, and one that hears late takes the foreground back.
+bool bringToFrontSteadily(HWND window);
 
 // Moves the pointer to the middle of the named element and clicks it with the left button.
 bool clickElement(HWND window, const std::wstring& name);
@@ -47,7 +49,7 @@ std::optional<std::vector<uint8_t>> clipboardBytes(UINT format);
 // Runs the driver and waits until the program has taken the copy into its list as the newest row.
 bool copyWithDriver(HWND window, const std::wstring& driverArguments, const std::wstring& expectedRow);
 
-// The window's client area as a PNG-able BMP under build/<toolchain>/screenshots/<name>.bmp.
+// The window's client area as screenshots/<name>.png in the build folder, for people to look at.
 bool saveScreenshot(HWND window, const std::wstring& name);
 
 // The Static text of the open message box.
