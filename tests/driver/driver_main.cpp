@@ -11,6 +11,11 @@
 //       shows a top-level window of that class (default "TarnwellDriver.Window") with two edit
 //       boxes, the first focused (a password box with --password), and runs until killed.
 //       Posting it WM_APP + 1 moves the focus to the second edit box.
+//   tarnwell_driver set-dib <width> <height> <bits>     puts a generated packed bitmap as CF_DIB
+//   tarnwell_driver set-text-with-marker <format name> [dword value]
+//       "Marked item" as text plus the named format holding the value, or one zero byte without
+//   tarnwell_driver set-raw <format> <hex bytes> ...    each format (a number or a name to register)
+//       with exactly these bytes, in one change
 //   tarnwell_driver set-image <w> <h>           puts a 32-bit CF_DIB with a fixed pattern on the clipboard
 //   tarnwell_driver edit-window <title> [password] [retitle-when-hidden] [copy-when-hidden <text>]
 //       shows a window with one edit control that keeps the keyboard focus; runs until closed.
@@ -21,6 +26,7 @@
 //       own titled "Driver holds the hot key" and runs until closed; exit code 1 when the
 //       registration failed.
 #include "driver/driver_windows_win.h"
+#include "support/clipboard_blocks.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -29,6 +35,7 @@
 #include <cstring>
 #include <cwchar>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -168,6 +175,38 @@ int runWindow(const std::wstring& title, bool password, const std::wstring& clas
     return 0;
 }
 
+using Block = std::pair<UINT, std::vector<uint8_t>>;
+
+// Replaces the clipboard content with the blocks, all within one open and close.
+bool setClipboardBlocks(const std::vector<Block>& blocks) {
+    if (!OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    bool ok = true;
+    for (const auto& [format, bytes] : blocks) {
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+        bool placed = false;
+        if (block) {
+            if (void* data = GlobalLock(block)) {
+                std::memcpy(data, bytes.data(), bytes.size());
+                GlobalUnlock(block);
+                // The clipboard owns the block once SetClipboardData succeeds.
+                placed = SetClipboardData(format, block) != nullptr;
+            }
+            if (!placed) GlobalFree(block);
+        }
+        ok = ok && placed;
+    }
+    CloseClipboard();
+    return ok;
+}
+
+UINT formatFromArgument(const wchar_t* text) {
+    wchar_t* end = nullptr;
+    const unsigned long number = std::wcstoul(text, &end, 10);
+    if (end != text && *end == L'\0') return static_cast<UINT>(number);
+    return RegisterClipboardFormatW(text);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -187,6 +226,32 @@ int wmain(int argc, wchar_t** argv) {
         Bytes bytes;
         if (argc >= 4 && !parseHex(argv[3], bytes)) return 64;
         return checkFormat(static_cast<UINT>(_wtoi(argv[2])), bytes);
+    }
+    if (command == L"set-dib" && argc >= 5) {
+        const int32_t width = _wtoi(argv[2]);
+        const int32_t height = _wtoi(argv[3]);
+        const uint16_t bits = static_cast<uint16_t>(_wtoi(argv[4]));
+        return setClipboardBlocks({{CF_DIB, packedDib(width, height, bits)}}) ? 0 : 1;
+    }
+    if (command == L"set-text-with-marker" && argc >= 3) {
+        std::vector<uint8_t> markerData{0};
+        if (argc >= 4) {
+            markerData.clear();
+            appendU32(markerData, static_cast<uint32_t>(std::wcstoul(argv[3], nullptr, 0)));
+        }
+        const UINT marker = RegisterClipboardFormatW(argv[2]);
+        if (marker == 0) return 1;
+        return setClipboardBlocks({{CF_UNICODETEXT, textBlock(kMarkedItemText)}, {marker, markerData}}) ? 0 : 1;
+    }
+    if (command == L"set-raw" && argc >= 4 && argc % 2 == 0) {
+        std::vector<Block> blocks;
+        for (int i = 2; i + 1 < argc; i += 2) {
+            const UINT format = formatFromArgument(argv[i]);
+            auto bytes = fromHex(std::wstring_view(argv[i + 1]));
+            if (format == 0 || !bytes || bytes->empty()) return 64;
+            blocks.emplace_back(format, std::move(*bytes));
+        }
+        return setClipboardBlocks(blocks) ? 0 : 1;
     }
     if (command == L"hold-clipboard" && argc >= 3) {
         // With an owner window: Wine lets a second opener without an owner in while the first
