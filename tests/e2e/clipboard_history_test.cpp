@@ -19,6 +19,20 @@ bool useWithCtrlDigit(HWND window, int digit) {
     return waitFor([&] { return GetClipboardSequenceNumber() != before; });
 }
 
+HWND openOptionsMenu(HWND window) {
+    if (!clickElement(window, L"Options  ...")) return nullptr;
+    HWND menu = nullptr;
+    waitFor([&] { return (menu = FindWindowW(L"#32768", nullptr)) != nullptr && IsWindowVisible(menu); });
+    return menu;
+}
+
+DWORD programValue(const wchar_t* name) {
+    DWORD value = 0xFFFFFFFF;
+    DWORD size = sizeof value;
+    RegGetValueW(HKEY_CURRENT_USER, L"Software\\Fellmoor\\Tarnwell", name, RRF_RT_REG_DWORD, nullptr, &value, &size);
+    return value;
+}
+
 // "Options  ..." and then the menu's last item, "Clear history…", by keyboard: Up from no
 // selection lands on the last item. Menu texts cannot be read from another process.
 bool chooseClearHistory(HWND window) {
@@ -127,6 +141,16 @@ TEST(ClipUse, TypedSearchThenCtrl1TakesTheFirstMatch) {
     pressChord({}, VK_ESCAPE);
     EXPECT_TRUE(waitFor([&] { return rowLabels(app.window).size() == 4; }));
     EXPECT_FALSE(IsIconic(app.window));  // Esc with text only empties the search
+    // Backspace takes the last character back.
+    typeText(L"toasts");
+    ASSERT_TRUE(waitForRows(app.window, {}));
+    pressChord({}, VK_BACK);
+    EXPECT_TRUE(waitForRows(app.window, {useLabel(L"Text", L"plain toast")}));
+    // Esc twice: the search goes, then the window.
+    pressChord({}, VK_ESCAPE);
+    EXPECT_TRUE(waitFor([&] { return rowLabels(app.window).size() == 4; }));
+    pressChord({}, VK_ESCAPE);
+    EXPECT_TRUE(waitFor([&] { return IsIconic(app.window) != FALSE; }));
     EXPECT_EQ(app.close(), 0u);
 }
 
@@ -172,5 +196,48 @@ TEST(ClipRows, ClearHistoryAsksAndYesEmptiesTheListButNotTheClipboard) {
     EXPECT_TRUE(waitFor([&] { return statusLine(app.window) == L"History cleared. Windows clipboard unchanged."; }));
     EXPECT_EQ(clipboardBytes(CF_UNICODETEXT), before);
     saveScreenshot(app.window, L"clipboard-cleared");
+    EXPECT_EQ(app.close(), 0u);
+}
+
+TEST(ClipOptions, MenuSitsUnderItsButtonStoresItsChoicesAndGreysClearWhenEmpty) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(waitForElement(app.window, L"Options  ..."));
+
+    // Under the button: content point (375, 125); at 980 x 614 the content starts 196 pixels in and
+    // 375 design units stretch to 546 pixels.
+    HWND menu = openOptionsMenu(app.window);
+    ASSERT_NE(menu, nullptr);
+    RECT menuRect{};
+    GetWindowRect(menu, &menuRect);
+    POINT anchor{196 + 546, 125};
+    ClientToScreen(app.window, &anchor);
+    EXPECT_NEAR(menuRect.left, anchor.x, 2);
+    EXPECT_NEAR(menuRect.top, anchor.y, 2);
+
+    // An empty history: "Clear history…", the bottom item, is greyed: a click on it does nothing
+    // and the menu stays open. (Wine's keyboard navigation skips greyed items, so it is clicked.)
+    clickAt({menuRect.left + 30, menuRect.bottom - 8});
+    EXPECT_FALSE(waitFor([] { return findMessageBox() != nullptr; }, 1500));
+    EXPECT_TRUE(IsWindowVisible(menu));
+    EXPECT_EQ(programValue(L"Life"), 0xFFFFFFFFu);  // nothing else was chosen either
+    pressChord({}, VK_ESCAPE);
+    ASSERT_TRUE(waitFor([&] { return !IsWindow(menu) || !IsWindowVisible(menu); }));
+
+    // Items in order: "Open at top center", 5, 60, 240 minutes, separator, "Clear history…".
+    ASSERT_NE(openOptionsMenu(app.window), nullptr);
+    pressChord({}, VK_DOWN);  // the first item
+    pressChord({}, VK_RETURN);
+    EXPECT_TRUE(waitFor([] { return programValue(L"Edge") == 0; }));
+    ASSERT_NE(openOptionsMenu(app.window), nullptr);
+    pressChord({}, VK_DOWN);
+    pressChord({}, VK_DOWN);  // "Expire after 5 minutes"
+    pressChord({}, VK_RETURN);
+    EXPECT_TRUE(waitFor([] { return programValue(L"Life") == 5; }));
+    ASSERT_NE(openOptionsMenu(app.window), nullptr);
+    for (int i = 0; i < 4; ++i) pressChord({}, VK_DOWN);  // "Expire after 240 minutes"
+    pressChord({}, VK_RETURN);
+    EXPECT_TRUE(waitFor([] { return programValue(L"Life") == 240; }));
+    EXPECT_EQ(programValue(L"Edge"), 0u);
     EXPECT_EQ(app.close(), 0u);
 }
