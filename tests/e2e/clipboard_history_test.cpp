@@ -33,7 +33,7 @@ DWORD programValue(const wchar_t* name) {
     return value;
 }
 
-// "Options  ..." and then the menu's last item, "Clear history…", by keyboard: Up from no
+// "Options  ..." and then the menu's last item, "Clear history...", by keyboard: Up from no
 // selection lands on the last item. Menu texts cannot be read from another process.
 bool chooseClearHistory(HWND window) {
     if (!clickElement(window, L"Options  ...")) return false;
@@ -215,7 +215,7 @@ TEST(ClipOptions, MenuSitsUnderItsButtonStoresItsChoicesAndGreysClearWhenEmpty) 
     EXPECT_NEAR(menuRect.left, anchor.x, 2);
     EXPECT_NEAR(menuRect.top, anchor.y, 2);
 
-    // An empty history: "Clear history…", the bottom item, is greyed: a click on it does nothing
+    // An empty history: "Clear history...", the bottom item, is greyed: a click on it does nothing
     // and the menu stays open. (Wine's keyboard navigation skips greyed items, so it is clicked.)
     clickAt({menuRect.left + 30, menuRect.bottom - 8});
     EXPECT_FALSE(waitFor([] { return findMessageBox() != nullptr; }, 1500));
@@ -224,7 +224,7 @@ TEST(ClipOptions, MenuSitsUnderItsButtonStoresItsChoicesAndGreysClearWhenEmpty) 
     pressChord({}, VK_ESCAPE);
     ASSERT_TRUE(waitFor([&] { return !IsWindow(menu) || !IsWindowVisible(menu); }));
 
-    // Items in order: "Open at top center", 5, 60, 240 minutes, separator, "Clear history…".
+    // Items in order: "Open at top center", 5, 60, 240 minutes, separator, "Clear history...".
     ASSERT_NE(openOptionsMenu(app.window), nullptr);
     pressChord({}, VK_DOWN);  // the first item
     pressChord({}, VK_RETURN);

@@ -33,7 +33,7 @@ bool answerMessageBox(HWND box, int buttonId);
 // Clicks "Enable" and answers the consent question with Yes; true once the page offers "Pause".
 bool switchHistoryOn(HWND window);
 
-// The rows' use elements of the shown list page, top to bottom ("Use Text · hello").
+// The rows' use elements of the shown list page, top to bottom ("Use Text \u00B7 hello").
 std::vector<std::wstring> rowLabels(HWND window);
 // Waits until the rows read exactly `expected`.
 bool waitForRows(HWND window, const std::vector<std::wstring>& expected, DWORD timeoutMs = 10000);
