@@ -241,3 +241,39 @@ TEST(ClipOptions, MenuSitsUnderItsButtonStoresItsChoicesAndGreysClearWhenEmpty) 
     EXPECT_EQ(programValue(L"Edge"), 0u);
     EXPECT_EQ(app.close(), 0u);
 }
+
+TEST(ClipPaging, SixClipsMakeTwoListPagesAndRemovingTheLastRowGoesBack) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(switchHistoryOn(app.window));
+    const wchar_t* texts[] = {L"one", L"two", L"three", L"four", L"five", L"six"};
+    for (const wchar_t* text : texts)
+        ASSERT_TRUE(copyWithDriver(app.window, L"set-text " + std::wstring(text), useLabel(L"Text", text)));
+
+    ASSERT_TRUE(waitForRows(app.window, {useLabel(L"Text", L"six"), useLabel(L"Text", L"five"), useLabel(L"Text", L"four"),
+                                         useLabel(L"Text", L"three"), useLabel(L"Text", L"two")}));
+    EXPECT_TRUE(hasElement(app.window, L"Next"));
+    EXPECT_FALSE(hasElement(app.window, L"Previous"));
+
+    ASSERT_TRUE(clickElement(app.window, L"Next"));
+    ASSERT_TRUE(waitForRows(app.window, {useLabel(L"Text", L"one")}));
+    EXPECT_TRUE(hasElement(app.window, L"Previous"));
+    EXPECT_FALSE(hasElement(app.window, L"Next"));
+    saveScreenshot(app.window, L"clipboard-second-list-page");
+
+    // Ctrl + 6 counts over all listed clips, not the shown list page.
+    ASSERT_TRUE(bringToFrontSteadily(app.window));
+    const DWORD before = GetClipboardSequenceNumber();
+    pressChord({VK_CONTROL}, '6');
+    ASSERT_TRUE(waitFor([&] { return GetClipboardSequenceNumber() != before; }));
+    const auto bytes = clipboardBytes(CF_UNICODETEXT);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(bytes->data())), L"one");
+
+    // The only clip of the last list page goes: the first page shows again, without paging.
+    ASSERT_TRUE(clickElement(app.window, L"Remove" + kDot + L"one"));
+    EXPECT_TRUE(waitFor([&] { return rowLabels(app.window).size() == 5; }));
+    EXPECT_FALSE(hasElement(app.window, L"Next"));
+    EXPECT_FALSE(hasElement(app.window, L"Previous"));
+    EXPECT_EQ(app.close(), 0u);
+}
