@@ -4,6 +4,7 @@
 #include "app/pages.h"
 #include "app/shell_state_win.h"
 #include "settings/preference_store_win.h"
+#include "tools/tool_commands_win.h"
 #include "settings/preferences.h"
 #include "ui/frame_win.h"
 #include "ui/interaction_state.h"
@@ -51,7 +52,7 @@ void dispatchCommand(int32_t id) {
         showPage(id - cmd::firstPage);
         return;
     case CommandRoute::Tool:
-        // The tool and clipboard commands do not exist yet.
+        runToolCommand(id);
         invalidateMain();
         return;
     }

@@ -1,10 +1,13 @@
 #include "app/startup_win.h"
 
+#include "app/commands_win.h"
+#include "app/placement_win.h"
 #include "app/previous_window_win.h"
 #include "app/shell_state_win.h"
 #include "history/clipboard_capture_win.h"
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
+#include "ui/accessibility_win.h"
 
 void initAfterCreate() {
     rememberPreviousWindow(GetForegroundWindow());
@@ -12,6 +15,9 @@ void initAfterCreate() {
     gAppSettings.expiryMinutes = foldExpiryMinutes(readAppSetting(L"Life", kLifeDefault));
     startClipboardCapture(gMainWindow);
     SetTimer(gMainWindow, EdgePollTimer, kEdgePollPeriodMs, nullptr);
+    applySettings();
+    // A screen reader's default action on an element runs the element's command.
+    setAccessibleCommandHandler(dispatchCommand);
 }
 
 void releaseOnDestroy() { stopClipboardCapture(gMainWindow); }

@@ -18,6 +18,16 @@
 //       shows a top-level window of that class (default "TarnwellDriver.Window") with two edit
 //       boxes, the first focused (a password box with --password), and runs until killed.
 //       Posting it WM_APP + 1 moves the focus to the second edit box.
+//   tarnwell_driver set-image <w> <h>           puts a 32-bit CF_DIB with a fixed pattern on the clipboard
+//   tarnwell_driver edit-window <title> [password] [retitle-when-hidden] [copy-when-hidden <text>]
+//       shows a window with one edit control that keeps the keyboard focus; runs until closed.
+//       The "when hidden" options act once, the moment Tarnwell's window is minimised (which is
+//       what handing a paste over to this window does first). Exit code: the length of the
+//       edit's text when the window closed.
+//   tarnwell_driver hold-hotkey <letter>        registers Ctrl + Alt + letter for a window of its
+//       own titled "Driver holds the hot key" and runs until closed; exit code 1 when the
+//       registration failed.
+#include "driver/driver_windows_win.h"
 #include "support/clipboard_blocks.h"
 
 #include <windows.h>
@@ -88,6 +98,20 @@ bool setFiles(int count, wchar_t** paths) {
     }
     block.insert(block.end(), {0, 0});
     return putBlock(CF_HDROP, block.data(), block.size());
+}
+
+bool setClipboardImage(int width, int height) {
+    Bytes block(sizeof(BITMAPINFOHEADER) + size_t(width) * size_t(height) * 4, 0);
+    auto* header = reinterpret_cast<BITMAPINFOHEADER*>(block.data());
+    header->biSize = sizeof(BITMAPINFOHEADER);
+    header->biWidth = width;
+    header->biHeight = height;
+    header->biPlanes = 1;
+    header->biBitCount = 32;
+    header->biCompression = BI_RGB;
+    header->biSizeImage = DWORD(width) * DWORD(height) * 4;
+    for (size_t i = sizeof(BITMAPINFOHEADER); i < block.size(); ++i) block[i] = uint8_t(i * 7 + 3);
+    return putBlock(CF_DIB, block.data(), block.size());
 }
 
 int checkFormat(UINT format, const Bytes& expected) {
@@ -253,5 +277,18 @@ int wmain(int argc, wchar_t** argv) {
         }
         return runWindow(argv[2], password, className);
     }
+    if (command == L"set-image" && argc >= 4) return setClipboardImage(_wtoi(argv[2]), _wtoi(argv[3])) ? 0 : 1;
+    if (command == L"edit-window" && argc >= 3) {
+        EditWindowOptions options;
+        options.title = argv[2];
+        for (int i = 3; i < argc; ++i) {
+            const std::wstring option = argv[i];
+            if (option == L"password") options.password = true;
+            if (option == L"retitle-when-hidden") options.retitleWhenHidden = true;
+            if (option == L"copy-when-hidden" && i + 1 < argc) options.copyWhenHidden = argv[++i];
+        }
+        return runEditWindow(options, setClipboardText);
+    }
+    if (command == L"hold-hotkey" && argc >= 3) return runHotKeyHolder(static_cast<UINT>(argv[2][0]));
     return 64;
 }
