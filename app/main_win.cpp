@@ -3,8 +3,8 @@
 #include <gdiplus.h>
 #include <roapi.h>
 
-#include "app/commands_win.h"
 #include "app/main_window_win.h"
+#include "app/placement_win.h"
 #include "app/shell_state_win.h"
 #include "app/startup_win.h"
 #include "app/window_placement.h"
@@ -12,7 +12,6 @@
 #include "settings/palette_win.h"
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
-#include "ui/accessibility_win.h"
 #include "ui/layout_scale.h"
 
 namespace {
@@ -95,11 +94,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                   nullptr, instance, nullptr);
     if (!window) return kExitNoWindow;
     gMainWindow = window;
-    // Screen readers run a region's default action exactly as a click would.
-    setAccessibleCommandHandler(dispatchCommand);
     computePalette(window);
 
     initAfterCreate();
+    applySettings();
     showMainWindow();
 
     MSG message;

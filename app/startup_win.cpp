@@ -1,7 +1,6 @@
 #include "app/startup_win.h"
 
 #include "app/commands_win.h"
-#include "app/placement_win.h"
 #include "app/previous_window_win.h"
 #include "app/shell_state_win.h"
 #include "history/clipboard_capture_win.h"
@@ -15,7 +14,6 @@ void initAfterCreate() {
     gAppSettings.expiryMinutes = foldExpiryMinutes(readAppSetting(L"Life", kLifeDefault));
     startClipboardCapture(gMainWindow);
     SetTimer(gMainWindow, EdgePollTimer, kEdgePollPeriodMs, nullptr);
-    applySettings();
     // A screen reader's default action on an element runs the element's command.
     setAccessibleCommandHandler(dispatchCommand);
 }

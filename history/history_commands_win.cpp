@@ -94,10 +94,9 @@ void showHistoryOptionsMenu() {
                     static_cast<UINT_PTR>(item.id), text.c_str());
     }
     const POINT at = historyOptionsMenuPoint();
-    // The menu runs a nested loop: no hot key, top-edge poll or capture may act behind it.
-    modalActive = true;
+    // Unlike the Actions menu, this one leaves modalActive alone: copies made while it is open are
+    // still captured and the expiry sweep goes on.
     const int chosen = static_cast<int>(TrackPopupMenu(menu.get(), TPM_RETURNCMD, at.x, at.y, 0, gMainWindow, nullptr));
-    modalActive = false;
     menu.reset();
 
     if (chosen == kMenuOpenAtTopEdge) {
