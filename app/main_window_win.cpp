@@ -1,8 +1,10 @@
 #include "app/main_window_win.h"
 
+#include "app/previous_window_win.h"
 #include "app/shell_state_win.h"
 #include "app/startup_win.h"
 #include "app/window_paint_win.h"
+#include "history/paste_back_win.h"
 
 namespace {
 
@@ -60,7 +62,15 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
-bool preRouteMessage(UINT, WPARAM, LPARAM) { return false; }
+bool preRouteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    // lParam is the window that lost the activation to this one.
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) rememberPreviousWindow(reinterpret_cast<HWND>(lParam));
+    if (message == WM_TIMER && wParam == PasteBackTimer) {
+        sendPasteKeys();
+        return true;
+    }
+    return false;
+}
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (gMainWindow) {

@@ -1,10 +1,12 @@
 #include "app/startup_win.h"
 
+#include "app/previous_window_win.h"
 #include "app/shell_state_win.h"
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
 
 void initAfterCreate() {
+    rememberPreviousWindow(GetForegroundWindow());
     gAppSettings.openAtTopEdge = readAppSetting(L"Edge", kEdgeDefault) != 0;
     gAppSettings.expiryMinutes = foldExpiryMinutes(readAppSetting(L"Life", kLifeDefault));
     SetTimer(gMainWindow, EdgePollTimer, kEdgePollPeriodMs, nullptr);

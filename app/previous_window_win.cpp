@@ -1,0 +1,26 @@
+#include "app/previous_window_win.h"
+
+#include "app/previous_window.h"
+#include "app/shell_state_win.h"
+
+PreviousWindow gPreviousWindow;
+
+namespace {
+WindowId idOf(HWND window) { return reinterpret_cast<WindowId>(window); }
+}  // namespace
+
+void rememberPreviousWindow(HWND window) {
+    PreviousWindowCandidate candidate;
+    candidate.window = idOf(window);
+    candidate.mainWindow = idOf(gMainWindow);
+    candidate.desktopWindow = idOf(GetDesktopWindow());
+    candidate.shellWindow = idOf(GetShellWindow());
+    candidate.ownProcessId = GetCurrentProcessId();
+    if (window) {
+        candidate.visible = IsWindowVisible(window) != FALSE;
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        candidate.processId = owner;
+    }
+    if (isPreviousWindowCandidate(candidate)) gPreviousWindow = {window, candidate.processId};
+}
