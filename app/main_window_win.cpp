@@ -4,6 +4,7 @@
 #include "app/shell_state_win.h"
 #include "app/startup_win.h"
 #include "app/window_paint_win.h"
+#include "history/clipboard_capture_win.h"
 #include "history/paste_back_win.h"
 
 namespace {
@@ -65,6 +66,9 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 bool preRouteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // lParam is the window that lost the activation to this one.
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) rememberPreviousWindow(reinterpret_cast<HWND>(lParam));
+    // Capture: timer 42 and WM_CLIPBOARDUPDATE. No check between their two places in the order
+    // takes either message, so one call here routes both.
+    if (routeCaptureMessage(message, wParam)) return true;
     if (message == WM_TIMER && wParam == PasteBackTimer) {
         sendPasteKeys();
         return true;

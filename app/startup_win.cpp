@@ -2,6 +2,7 @@
 
 #include "app/previous_window_win.h"
 #include "app/shell_state_win.h"
+#include "history/clipboard_capture_win.h"
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
 
@@ -9,7 +10,8 @@ void initAfterCreate() {
     rememberPreviousWindow(GetForegroundWindow());
     gAppSettings.openAtTopEdge = readAppSetting(L"Edge", kEdgeDefault) != 0;
     gAppSettings.expiryMinutes = foldExpiryMinutes(readAppSetting(L"Life", kLifeDefault));
+    startClipboardCapture(gMainWindow);
     SetTimer(gMainWindow, EdgePollTimer, kEdgePollPeriodMs, nullptr);
 }
 
-void releaseOnDestroy() {}
+void releaseOnDestroy() { stopClipboardCapture(gMainWindow); }
