@@ -8,6 +8,7 @@
 #include "app/startup_win.h"
 #include "app/window_placement.h"
 #include "resources/resource_ids.h"
+#include "settings/palette_win.h"
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
 #include "ui/layout_scale.h"
@@ -92,6 +93,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                   nullptr, instance, nullptr);
     if (!window) return kExitNoWindow;
     gMainWindow = window;
+    computePalette(window);
 
     initAfterCreate();
     showMainWindow();

@@ -1,18 +1,34 @@
 #include "app/main_window_win.h"
 
+#include "app/input_routing_win.h"
 #include "app/previous_window_win.h"
 #include "app/shell_state_win.h"
 #include "app/startup_win.h"
 #include "app/window_paint_win.h"
 #include "history/clipboard_capture_win.h"
 #include "history/paste_back_win.h"
+#include "settings/palette_win.h"
+#include "settings/preferences.h"
+#include "ui/layout_scale.h"
 
 namespace {
 
-bool isAutoRepeat(LPARAM lParam) { return (lParam & (1 << 30)) != 0; }
-
 void onRepaintTick(HWND window) {
     if (!animationsEnabled || GetTickCount64() - repaintStart >= kRepaintBurstMs) KillTimer(window, RepaintTimer);
+    invalidateMain();
+}
+
+// The layout pass reads the DPI of the window the message is for: the first WM_SIZE arrives during
+// CreateWindowExW, before the main window handle is stored.
+void onSize(HWND window, LPARAM lParam) {
+    updateLayout(gLayout, static_cast<int32_t>(GetDpiForWindow(window)), LOWORD(lParam), HIWORD(lParam),
+                 gAppSettings.narrowRail);
+    invalidateMain();
+}
+
+void onAppearanceChanged(HWND window) {
+    animationsEnabled = animationsAllowed();
+    computePalette(window);
     invalidateMain();
 }
 
@@ -24,7 +40,7 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         PostQuitMessage(0);
         return 0;
     case WM_SIZE:
-        if (wParam != SIZE_MINIMIZED) invalidateMain();
+        if (wParam != SIZE_MINIMIZED) onSize(window, lParam);
         return 0;
     case WM_PAINT:
         paintMainWindow(window);
@@ -34,11 +50,13 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_ERASEBKGND:
         return 1;  // the paint covers every pixel
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+        onAppearanceChanged(window);
+        return 0;
     case WM_SETCURSOR:
-        if (LOWORD(lParam) == HTCLIENT) {
-            SetCursor(LoadCursorW(nullptr, IDC_ARROW));
-            return TRUE;
-        }
+        if (onSetCursor(lParam)) return TRUE;
         return DefWindowProcW(window, message, wParam, lParam);
     case WM_GETMINMAXINFO: {
         auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
@@ -49,6 +67,19 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam == RepaintTimer) onRepaintTick(window);
         return 0;
     case WM_KEYDOWN:
+        onKeyDown(wParam, lParam);
+        return 0;
+    case WM_MOUSEMOVE:
+        onMouseMove(lParam);
+        return 0;
+    case WM_LBUTTONDOWN:
+        onLeftButtonDown(window, lParam);
+        return 0;
+    case WM_LBUTTONUP:
+        onLeftButtonUp(lParam);
+        return 0;
+    case WM_CAPTURECHANGED:
+        onCaptureChanged();
         return 0;
     case WM_DPICHANGED: {
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
@@ -78,10 +109,7 @@ bool preRouteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (gMainWindow) {
-        if ((message == WM_KEYDOWN || message == WM_SYSKEYDOWN) && (wParam == VK_F2 || wParam == VK_F10)) {
-            if (modalActive || isAutoRepeat(lParam)) return 0;
-            return 0;
-        }
+        if (routeFunctionKey(message, wParam, lParam)) return 0;
         if (message == WM_HOTKEY && (modalActive || !IsWindowEnabled(gMainWindow))) return 0;
         if (preRouteMessage(message, wParam, lParam)) return 0;
     } else if (message == WM_HOTKEY && (modalActive)) {

@@ -1,6 +1,8 @@
 #include "app/window_paint_win.h"
 
+#include "ui/frame_win.h"
 #include "ui/gdi_handles_win.h"
+#include "ui/hit_list.h"
 
 void paintMainWindow(HWND window) {
     PaintDc paint(window);
@@ -12,8 +14,8 @@ void paintMainWindow(HWND window) {
     Bitmap bitmap(CreateCompatibleBitmap(paint.get(), width, height));
     SelectionGuard selected(memory.get(), bitmap.get());
 
-    Brush background(CreateSolidBrush(GetSysColor(COLOR_WINDOW)));
-    FillRect(memory.get(), &client, background.get());
+    clearHitList();
+    paintFrame(memory.get(), width, height);
 
     BitBlt(paint.get(), 0, 0, width, height, memory.get(), 0, 0, SRCCOPY);
 }

@@ -1,0 +1,13 @@
+#pragma once
+// The system side of Part 6.2: reads the Windows appearance state, fills gPalette through the
+// portable palette functions and applies the window effects of a top-level window.
+#include <windows.h>
+
+bool isHighContrast();
+// "AppsUseLightTheme" (default 1, light) through isDarkAppearance with the theme preference.
+bool systemPrefersDark();
+// Recomputes gPalette and sets the window's dark-title-bar attribute. The caller repaints.
+void computePalette(HWND window);
+// Title bar, backdrop, corners and glass translucency of one window; nothing for a null window.
+void applyWindowEffects(HWND window);
+bool animationsAllowed();

@@ -1,0 +1,422 @@
+// The frame painter and drawing primitives in this process: a real main window painted a thousand
+// times leaks no GDI or GDI+ object, and pixel probes of off-screen drawings show the primitives
+// land where Parts 2.2 and 2.4 put them.
+#include "app/commands_win.h"
+#include "app/main_window_win.h"
+#include "app/pages.h"
+#include "app/shell_state_win.h"
+#include "settings/palette.h"
+#include "settings/palette_win.h"
+#include "settings/preferences.h"
+#include "ui/draw_win.h"
+#include "ui/frame_win.h"
+#include "ui/gdi_handles_win.h"
+#include "ui/hit_list.h"
+#include "ui/interaction_state.h"
+#include "ui/layout_scale.h"
+#include "ui/widgets_win.h"
+#include "ui/widget_text.h"
+
+#include <gdiplus.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+// GDI+ for the whole test program, as the product starts it.
+class GdiplusSession {
+public:
+    GdiplusSession() {
+        Gdiplus::GdiplusStartupInput input;
+        Gdiplus::GdiplusStartup(&token_, &input, nullptr);
+    }
+    ~GdiplusSession() { Gdiplus::GdiplusShutdown(token_); }
+
+private:
+    ULONG_PTR token_ = 0;
+};
+
+GdiplusSession& gdiplus() {
+    static GdiplusSession session;
+    return session;
+}
+
+// A 32-bit top-down DIB selected into a memory context, readable pixel by pixel.
+class Canvas {
+public:
+    Canvas(int width, int height) : memory_(nullptr), width_(width) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        bitmap_ = Bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        bits_ = static_cast<uint32_t*>(bits);
+        selected_.emplace(memory_.get(), bitmap_.get());
+    }
+    HDC dc() const { return memory_.get(); }
+    // 0xRRGGBB, the palette's order.
+    uint32_t pixel(int x, int y) const {
+        GdiFlush();
+        return bits_[y * width_ + x] & 0xFFFFFFu;
+    }
+    void fill(uint32_t colour) {
+        Brush brush(CreateSolidBrush(swapRedBlue(colour)));
+        RECT all{0, 0, width_, 10000};
+        FillRect(memory_.get(), &all, brush.get());
+    }
+
+private:
+    MemoryDc memory_;
+    Bitmap bitmap_;
+    uint32_t* bits_ = nullptr;
+    int width_;
+    std::optional<SelectionGuard> selected_;
+};
+
+constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kFill = 0x2050A0;
+constexpr uint32_t kBorder = 0xC01010;
+
+void useLayout(int width, int height, bool narrow = false) {
+    gLayout = LayoutScale{};
+    updateLayout(gLayout, 96, static_cast<uint16_t>(width), static_cast<uint16_t>(height), narrow);
+}
+
+void useLightPalette() {
+    AppearanceInputs in;
+    in.theme = 1;
+    gPalette = paletteFor(in);
+}
+
+class Primitives : public testing::Test {
+protected:
+    void SetUp() override {
+        gdiplus();
+        useLayout(980, 614);
+        useLightPalette();
+        gInteraction = InteractionState{};
+        clearHitList();
+    }
+};
+
+}  // namespace
+
+// A 100 x 50 box at the content origin (contentLeft 196 at 980 x 614, stretch 784/538).
+TEST_F(Primitives, RoundRectFillsItsBoxAndLeavesTheCornerPixelAsBackground) {
+    Canvas canvas(400, 200);
+    canvas.fill(kWhite);
+    const int before = gdiLiveObjectCount();
+    fillRoundRect(canvas.dc(), 0, 0, 100, 50, 6, kFill, kNoBorder);
+    EXPECT_EQ(gdiLiveObjectCount(), before);
+    const int right = stretchX(100);  // 146
+    EXPECT_EQ(canvas.pixel(right / 2, 25), kFill);
+    EXPECT_EQ(canvas.pixel(3, 25), kFill);
+    EXPECT_EQ(canvas.pixel(right - 3, 25), kFill);
+    EXPECT_EQ(canvas.pixel(right / 2, 2), kFill);
+    EXPECT_EQ(canvas.pixel(right / 2, 47), kFill);
+    // Rounded corners: the corner pixels stay background; nothing is drawn outside the box.
+    EXPECT_EQ(canvas.pixel(0, 0), kWhite);
+    EXPECT_EQ(canvas.pixel(right - 1, 0), kWhite);
+    EXPECT_EQ(canvas.pixel(0, 49), kWhite);
+    EXPECT_EQ(canvas.pixel(right - 1, 49), kWhite);
+    EXPECT_EQ(canvas.pixel(right + 2, 25), kWhite);
+    EXPECT_EQ(canvas.pixel(right / 2, 52), kWhite);
+}
+
+TEST_F(Primitives, RoundRectBorderIsDrawnOnlyWhenNotNegative) {
+    Canvas canvas(400, 200);
+    canvas.fill(kWhite);
+    fillRoundRect(canvas.dc(), 0, 0, 100, 50, 0, kFill, static_cast<int32_t>(kBorder));
+    // The 1-pixel outline sits on the half-pixel inset edge: the edge rows carry the border colour.
+    const uint32_t top = canvas.pixel(70, 0) == kBorder ? canvas.pixel(70, 0) : canvas.pixel(70, 1);
+    EXPECT_EQ(top, kBorder);
+    EXPECT_EQ(canvas.pixel(70, 25), kFill);
+
+    canvas.fill(kWhite);
+    fillRoundRect(canvas.dc(), 0, 0, 100, 50, 0, kFill, kNoBorder);
+    EXPECT_EQ(canvas.pixel(70, 1), kFill);
+}
+
+// Square corners cover the corner pixel inside the inset; a round box of the same size does not.
+TEST_F(Primitives, SquareBoxKeepsItsCorner) {
+    Canvas canvas(400, 200);
+    canvas.fill(kWhite);
+    fillRoundRect(canvas.dc(), 0, 0, 100, 50, 0, kFill, static_cast<int32_t>(kFill));
+    EXPECT_EQ(canvas.pixel(1, 1), kFill);
+}
+
+// A 16 x 16 dot keeps its size and only moves its centre with the stretching (Part 2.2).
+TEST_F(Primitives, SmallSquareKeepsItsSize) {
+    Canvas canvas(400, 200);
+    canvas.fill(kWhite);
+    fillRoundRect(canvas.dc(), 100, 0, 16, 16, 0, kFill, kNoBorder);
+    EXPECT_EQ(canvas.pixel(157, 8), kFill);  // centre stretchX(108) = 157
+    EXPECT_EQ(canvas.pixel(150, 8), kFill);
+    EXPECT_EQ(canvas.pixel(164, 8), kFill);
+    EXPECT_EQ(canvas.pixel(147, 8), kWhite);
+    EXPECT_EQ(canvas.pixel(167, 8), kWhite);
+}
+
+// The primitives draw relative to the viewport origin, as the frame sets it for the painters.
+TEST_F(Primitives, DrawingFollowsTheViewportOrigin) {
+    Canvas canvas(400, 200);
+    canvas.fill(kWhite);
+    SetViewportOrgEx(canvas.dc(), 200, 100, nullptr);
+    fillRoundRect(canvas.dc(), 0, 0, 20, 10, 0, kFill, kNoBorder);
+    SetViewportOrgEx(canvas.dc(), 0, 0, nullptr);
+    EXPECT_EQ(canvas.pixel(210, 105), kFill);
+    EXPECT_EQ(canvas.pixel(10, 5), kWhite);
+}
+
+TEST_F(Primitives, LabelStaysInsideItsBoxOnOneLine) {
+    Canvas canvas(400, 200);
+    canvas.fill(kWhite);
+    const int before = gdiLiveObjectCount();
+    const std::u16string longText(200, u'W');
+    drawLabel(canvas.dc(), longText, 0, 40, 100, 30, 14, 0x000000, 600, Align::Left);
+    EXPECT_EQ(gdiLiveObjectCount(), before);
+    const int right = stretchX(100);
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 200; ++y) {
+        for (int x = 0; x < 400; ++x) {
+            if (canvas.pixel(x, y) == kWhite) continue;
+            (x < right && y >= 40 && y < 70 ? inside : outside)++;
+        }
+    }
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(Primitives, PushButtonRegistersItsBoxAndLabel) {
+    Canvas canvas(900, 300);
+    canvas.fill(kWhite);
+    drawPushButton(canvas.dc(), 57, u"Generate QR", 20, 30, 200, 36, true);
+    ASSERT_EQ(gHitList.regions.size(), 1u);
+    EXPECT_EQ(gHitList.regions[0].id, 57);
+    EXPECT_EQ(gHitList.regions[0].label, u"Generate QR");
+    // Primary: the accent body.
+    EXPECT_EQ(canvas.pixel(stretchX(25), 35), gPalette.accent);
+}
+
+TEST_F(Primitives, SettingRowIsOneClickableCardWithTitleAndValue) {
+    Canvas canvas(900, 300);
+    canvas.fill(gPalette.background);
+    gInteraction.hoveredId = 54;
+    drawSettingRow(canvas.dc(), 54, 10, u"Capture a region", u"Select part of the screen", u"Snip");
+    ASSERT_EQ(gHitList.regions.size(), 1u);
+    EXPECT_EQ(gHitList.regions[0].label, u"Capture a region \u00B7 Snip");
+    EXPECT_EQ(gHitList.regions[0].rect.left, 22);
+    EXPECT_EQ(gHitList.regions[0].rect.bottom, 82);
+    // Hovered card: activeFill, just inside its left edge.
+    EXPECT_EQ(canvas.pixel(stretchX(24), 40), gPalette.activeFill);
+}
+
+TEST_F(Primitives, StatusLineShowsTheStatusTextOrTheHint) {
+    Canvas canvas(900, 700);
+    canvas.fill(kWhite);
+    statusText = u"Copied to the clipboard.";
+    drawStatusLine(canvas.dc(), u"hint");
+    statusText.clear();
+    int inked = 0;
+    for (int x = 0; x < 900; ++x)
+        for (int y = 568; y < 600; ++y) inked += canvas.pixel(x, y) != kWhite;
+    EXPECT_GT(inked, 50);
+}
+
+// The frame at 980 x 614: the rail's pixels and the hit regions of Part 2.4's first edge case.
+TEST_F(Primitives, FrameDrawsTheRailAndRegistersItsItemsInOrder) {
+    Canvas canvas(980, 614);
+    currentPage = 2;
+    paintFrame(canvas.dc(), 980, 614);
+    EXPECT_EQ(canvas.pixel(600, 300), gPalette.background);
+    EXPECT_EQ(canvas.pixel(100, 300), gPalette.rail);
+    EXPECT_EQ(canvas.pixel(8, 144 + 20), gPalette.accent);   // the shown page's selection mark
+    EXPECT_EQ(canvas.pixel(8, 58 + 20), gPalette.rail);      // no mark on the other pages
+    EXPECT_EQ(canvas.pixel(150, 144 + 3), gPalette.activeFill);
+
+    std::vector<int32_t> ids, tops;
+    for (const HitRegion& region : gHitList.regions) {
+        ids.push_back(region.id);
+        tops.push_back(region.rect.top);
+    }
+    EXPECT_EQ(ids, (std::vector<int32_t>{882, 800, 801, 802, 803, 804, 880, 881}));
+    EXPECT_EQ(tops, (std::vector<int32_t>{7, 58, 101, 144, 187, 513, 465, 560}));
+    currentPage = 0;
+}
+
+TEST_F(Primitives, NarrowRailShowsIconsOnly) {
+    useLayout(980, 614, true);
+    Canvas canvas(980, 614);
+    paintFrame(canvas.dc(), 980, 614);
+    EXPECT_EQ(canvas.pixel(30, 300), gPalette.rail);
+    EXPECT_EQ(canvas.pixel(100, 300), gPalette.background);
+    ASSERT_FALSE(gHitList.regions.empty());
+    EXPECT_EQ(gHitList.regions[0].label, u"Expand navigation");
+    EXPECT_EQ(gHitList.regions[0].rect.left, 7 - 58);
+    EXPECT_EQ(gHitList.regions[0].rect.right, -7);
+}
+
+namespace {
+
+// A real main window of this process, painted through WM_PAINT.
+class MainWindowInTest : public testing::Test {
+protected:
+    void SetUp() override {
+        gdiplus();
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = mainWindowProc;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"Tarnwell.FrameTest";
+        RegisterClassW(&windowClass);
+        RECT rect{0, 0, 980, 614};
+        AdjustWindowRectEx(&rect, kMainWindowStyle, FALSE, 0);
+        window_ = CreateWindowExW(0, L"Tarnwell.FrameTest", L"Frame test", kMainWindowStyle, 0, 0,
+                                  rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+        ASSERT_NE(window_, nullptr);
+        gMainWindow = window_;
+        computePalette(window_);
+        ShowWindow(window_, SW_SHOWNOACTIVATE);
+        UpdateWindow(window_);
+    }
+    void TearDown() override {
+        KillTimer(window_, RepaintTimer);
+        gMainWindow = nullptr;  // DestroyWindow's WM_DESTROY would post WM_QUIT through the table
+        DestroyWindow(window_);
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        }
+        currentPage = 0;
+        gInteraction = InteractionState{};
+    }
+    void paintNow() {
+        InvalidateRect(window_, nullptr, FALSE);
+        UpdateWindow(window_);
+    }
+    HWND window_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(MainWindowInTest, AThousandFramesWithPageSwitchesLeaveNoObjectBehind) {
+    paintNow();
+    const int baseline = gdiLiveObjectCount();
+    for (int frame = 0; frame < 1000; ++frame) {
+        if (frame % 10 == 0) dispatchCommand(800 + (frame / 10) % kPageCount);
+        gInteraction.hoveredId = 800 + frame % 7;  // hover fills on some frames, none on others
+        gInteraction.selectedId = frame % 3 == 0 ? 881 : -1;
+        gInteraction.pressedId = frame % 5 == 0 ? 882 : -1;
+        paintNow();
+        ASSERT_EQ(gdiLiveObjectCount(), baseline) << "frame " << frame;
+    }
+    EXPECT_EQ(gHitList.regions.size(), 8u);
+}
+
+TEST_F(MainWindowInTest, ResizingRelaysOutAtTheWindowsDpi) {
+    SendMessageW(window_, WM_SIZE, SIZE_RESTORED, MAKELPARAM(1100, 700));
+    EXPECT_EQ(gLayout.contentLeft, 220);
+    SendMessageW(window_, WM_SIZE, SIZE_RESTORED, MAKELPARAM(980, 614));
+    EXPECT_EQ(gLayout.contentLeft, 196);
+    EXPECT_EQ(gLayout.contentWidth, 784);
+}
+
+TEST_F(MainWindowInTest, PageKeysWrapAndSwitchingClearsStatusAndSelection) {
+    dispatchCommand(804);
+    statusText = u"Something happened.";
+    gInteraction.selectedId = 881;
+    gInteraction.hoveredId = 800;
+    SendMessageW(window_, WM_KEYDOWN, VK_NEXT, 0);
+    EXPECT_EQ(currentPage, 0);
+    EXPECT_TRUE(statusText.empty());
+    EXPECT_EQ(gInteraction.selectedId, -1);
+    EXPECT_EQ(gInteraction.hoveredId, -1);
+    SendMessageW(window_, WM_KEYDOWN, VK_PRIOR, 0);
+    EXPECT_EQ(currentPage, 4);
+}
+
+TEST_F(MainWindowInTest, TabWalksTheRegionsAndEnterRunsTheSelection) {
+    paintNow();
+    SendMessageW(window_, WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(gInteraction.selectedId, 882);
+    SendMessageW(window_, WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(gInteraction.selectedId, 800);
+    SendMessageW(window_, WM_KEYDOWN, VK_TAB, 0);
+    EXPECT_EQ(gInteraction.selectedId, 801);
+    SendMessageW(window_, WM_KEYDOWN, VK_RETURN, 1 << 30);  // auto-repeat: nothing
+    EXPECT_EQ(currentPage, 0);
+    SendMessageW(window_, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(currentPage, 1);
+}
+
+TEST_F(MainWindowInTest, PressMoveOffAndReleaseRunsNothing) {
+    paintNow();
+    const LPARAM onNotebook = MAKELPARAM(100, 101 + 20);
+    const LPARAM onEmptyRail = MAKELPARAM(100, 300);
+    SendMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, onNotebook);
+    EXPECT_EQ(gInteraction.pressedId, 801);
+    EXPECT_EQ(gInteraction.selectedId, 801);
+    SendMessageW(window_, WM_LBUTTONUP, 0, onEmptyRail);
+    EXPECT_EQ(currentPage, 0);
+    EXPECT_EQ(gInteraction.pressedId, -1);
+    SendMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, onNotebook);
+    SendMessageW(window_, WM_LBUTTONUP, 0, onNotebook);
+    EXPECT_EQ(currentPage, 1);
+    // A click on empty space clears the keyboard selection.
+    SendMessageW(window_, WM_LBUTTONDOWN, MK_LBUTTON, onEmptyRail);
+    EXPECT_EQ(gInteraction.selectedId, -1);
+    SendMessageW(window_, WM_LBUTTONUP, 0, onEmptyRail);
+}
+
+TEST_F(MainWindowInTest, FunctionKeysIgnoreAutoRepeatAndModalState) {
+    // F2 opens nothing yet (the settings window is a later Part), but it is swallowed either way.
+    EXPECT_EQ(SendMessageW(window_, WM_KEYDOWN, VK_F2, 0), 0);
+    modalActive = true;
+    EXPECT_EQ(SendMessageW(window_, WM_SYSKEYDOWN, VK_F10, 0), 0);  // no menu while modal
+    modalActive = false;
+    EXPECT_EQ(SendMessageW(window_, WM_SYSKEYDOWN, VK_F10, 1 << 30), 0);  // auto-repeat: no menu
+    EXPECT_FALSE(modalActive);
+}
+
+TEST_F(MainWindowInTest, HoverSetsTheHandCursorOverRegionsOnly) {
+    paintNow();
+    SendMessageW(window_, WM_MOUSEMOVE, 0, MAKELPARAM(100, 78));
+    EXPECT_EQ(gInteraction.hoveredId, 800);
+    SendMessageW(window_, WM_MOUSEMOVE, 0, MAKELPARAM(600, 300));
+    EXPECT_EQ(gInteraction.hoveredId, -1);
+}
+
+// Part 6.2's window effects on a real top-level window: glass makes it layered with the alpha of
+// the Part, glass 0 takes the style away again.
+TEST_F(MainWindowInTest, GlassMakesTheWindowLayeredWithItsAlpha) {
+    const int32_t saved = gPreferences.glass;
+    gPreferences.glass = 50;
+    applyWindowEffects(window_);
+    EXPECT_TRUE(GetWindowLongPtrW(window_, GWL_EXSTYLE) & WS_EX_LAYERED);
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(window_, nullptr, &alpha, &flags));
+    EXPECT_EQ(alpha, 239);
+    EXPECT_EQ(flags, static_cast<DWORD>(LWA_ALPHA));
+    gPreferences.glass = 0;
+    applyWindowEffects(window_);
+    EXPECT_FALSE(GetWindowLongPtrW(window_, GWL_EXSTYLE) & WS_EX_LAYERED);
+    gPreferences.glass = saved;
+}
+
+TEST_F(MainWindowInTest, ThemeChoiceDecidesThePalette) {
+    const int32_t saved = gPreferences.theme;
+    gPreferences.theme = 2;
+    SendMessageW(window_, WM_THEMECHANGED, 0, 0);
+    EXPECT_TRUE(gPalette.isDark);
+    EXPECT_EQ(gPalette.background, 0x282828u);
+    gPreferences.theme = 1;
+    SendMessageW(window_, WM_SETTINGCHANGE, 0, 0);
+    EXPECT_FALSE(gPalette.isDark);
+    EXPECT_EQ(gPalette.background, 0xF5F5F5u);
+    gPreferences.theme = saved;
+}

@@ -1,0 +1,127 @@
+#include "ui/frame_win.h"
+
+#include "app/commands_win.h"
+#include "app/pages.h"
+#include "app/shell_state_win.h"
+#include "app/wide_win.h"
+#include "settings/palette.h"
+#include "settings/preferences.h"
+#include "ui/actions_menu.h"
+#include "ui/draw_win.h"
+#include "ui/gdi_handles_win.h"
+#include "ui/hit_list.h"
+#include "ui/interaction_state.h"
+#include "ui/widget_looks.h"
+
+#include <string>
+
+namespace {
+
+// Moves the content origin for the painters and puts the previous origin back on every path.
+class ViewportOrigin {
+public:
+    ViewportOrigin(HDC dc, int x, int y) : dc_(dc) { SetViewportOrgEx(dc_, x, y, &previous_); }
+    ViewportOrigin(const ViewportOrigin&) = delete;
+    ViewportOrigin& operator=(const ViewportOrigin&) = delete;
+    ~ViewportOrigin() { SetViewportOrgEx(dc_, previous_.x, previous_.y, nullptr); }
+
+private:
+    HDC dc_;
+    POINT previous_{};
+};
+
+// A popup menu from CreatePopupMenu, destroyed with DestroyMenu.
+class PopupMenu {
+public:
+    PopupMenu() : menu_(CreatePopupMenu()) {}
+    PopupMenu(const PopupMenu&) = delete;
+    PopupMenu& operator=(const PopupMenu&) = delete;
+    ~PopupMenu() {
+        if (menu_) DestroyMenu(menu_);
+    }
+    HMENU get() const { return menu_; }
+
+private:
+    HMENU menu_;
+};
+
+void drawRailBars(HDC dc, const RailGeometry& rail, int32_t y) {
+    for (int32_t k : {-5, 0, 5}) fillRoundRect(dc, rail.itemX + 12, y + rail.h / 2 + k, 16, 2, 1, gPalette.text, kNoBorder);
+}
+
+void drawHotKeyHint(HDC dc, const RailGeometry& rail) {
+    const RailHint hint = railHotKeyHint(gHotKey);
+    drawLabel(dc, hint.action, 18 - rail.b, rail.B - 233, rail.b - 30, 23, 13, gPalette.mutedText, 500, Align::Left);
+    drawLabel(dc, hint.caption, 18 - rail.b, rail.B - 208, rail.b - 30, 24, 14, gPalette.text, 550, Align::Left);
+}
+
+}  // namespace
+
+void drawRailItem(HDC dc, const RailGeometry& rail, const RailItem& item) {
+    const int32_t y = item.y;
+    addHitRegion({item.id, railItemRect(rail, y), std::u16string(item.label)});
+
+    const RailItemLook look = railItemLook(gPalette, gInteraction, item.id, item.selected);
+    if (look.background) fillRoundRect(dc, rail.itemX, y, rail.b - 14, rail.h, 5, look.box.fill, look.box.border);
+    if (look.selectionMark) fillRoundRect(dc, rail.itemX, y + rail.h / 2 - 9, 3, 18, 1, gPalette.accent, kNoBorder);
+
+    const int32_t iconY = y + (rail.h - 17) / 2;
+    if (item.iconIndex >= 0) {
+        // Page items and Settings (which shows the last page's icon).
+        drawPageIcon(dc, item.iconIndex, toPixels(rail.itemX + 12), toPixels(iconY), toPixels(17));
+    } else if (item.id == cmd::toggleRail) {
+        drawRailBars(dc, rail, y);
+    } else {
+        drawLabel(dc, item.glyph, rail.itemX + 5, y, 30, rail.h, 16, gPalette.text, 550, Align::Centre);
+    }
+
+    if (!rail.narrow)
+        drawLabel(dc, item.label, rail.itemX + 42, y, rail.b - 60, rail.h, 14, gPalette.text, look.labelWeight,
+                  Align::Left);
+}
+
+void paintFrame(HDC dc, int32_t width, int32_t height) {
+    {
+        Brush background(CreateSolidBrush(swapRedBlue(gPalette.background)));
+        RECT all{0, 0, width, height};
+        FillRect(dc, &all, background.get());
+    }
+    ViewportOrigin origin(dc, gLayout.contentLeft, gLayout.contentTop);
+
+    // The page content comes first in the hit list; the page painters belong to later Parts.
+
+    const RailGeometry rail = railGeometry(gLayout, height, gPreferences.compact);
+    fillRoundRect(dc, -rail.b, -rail.c, rail.b, rail.H + 2, 0, gPalette.rail, kNoBorder);
+
+    const std::vector<RailItem> items = railItems(rail, currentPage);
+    for (const RailItem& item : items) {
+        if (item.id == cmd::actionsMenu) {
+            // The hint and the divider sit between the last page item and the Actions item.
+            if (!rail.narrow) drawHotKeyHint(dc, rail);
+            fillRoundRect(dc, 16 - rail.b, rail.B - 168, rail.b - 32, 1, 0, gPalette.border, kNoBorder);
+        }
+        drawRailItem(dc, rail, item);
+    }
+}
+
+void showActionsMenu() {
+    UpdateWindow(gMainWindow);  // a pending repaint runs now, so the hit list is the current frame
+    PopupMenu menu;
+    if (!menu.get()) return;
+    for (const ActionsMenuItem& item : actionsMenuItems(gHitList, currentPage)) {
+        if (item.separatorBefore) AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
+        const std::wstring text = toWide(item.text);
+        AppendMenuW(menu.get(), MF_STRING | (item.checked ? MF_CHECKED : MF_UNCHECKED),
+                    static_cast<UINT_PTR>(item.id), text.c_str());
+    }
+    POINT at{toPixels(12), toPixels(58)};
+    ClientToScreen(gMainWindow, &at);
+    modalActive = true;
+    const int chosen =
+        static_cast<int>(TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0, gMainWindow, nullptr));
+    modalActive = false;
+    if (chosen != 0) {
+        gInteraction.selectedId = chosen;
+        dispatchCommand(chosen);
+    }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The window frame of Part 2.4: background, page content and the navigation rail, and the Actions
+// menu that offers every element of the frame.
+#include "ui/rail_layout.h"
+
+#include <windows.h>
+
+#include <cstdint>
+
+// Draws one complete frame into the off-screen context of WM_PAINT and fills gHitList (page content
+// first, then the rail from top to bottom). The viewport origin is (0, 0) on entry and on return.
+void paintFrame(HDC dc, int32_t width, int32_t height);
+// One rail item of the frame being painted, with its hit region.
+void drawRailItem(HDC dc, const RailGeometry& rail, const RailItem& item);
+// Command 880: every element of the current frame in a popup menu; runs the chosen one.
+void showActionsMenu();
