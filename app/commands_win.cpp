@@ -5,6 +5,7 @@
 #include "app/shell_state_win.h"
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
+#include "smartpaste/smart_paste_run_win.h"
 #include "ui/frame_win.h"
 #include "ui/interaction_state.h"
 #include "ui/widget_text.h"
@@ -52,6 +53,7 @@ void dispatchCommand(int32_t id) {
         return;
     case CommandRoute::Tool:
         // The tool and clipboard commands (Parts 3.5, 5.3) do not exist yet.
+        if (currentPage == 0 && id == cmd::smartPaste) runSmartPaste();
         invalidateMain();
         return;
     }

@@ -1,6 +1,8 @@
 #include "app/main_window_win.h"
 
+#include "app/commands_win.h"
 #include "app/input_routing_win.h"
+#include "app/pages.h"
 #include "app/previous_window_win.h"
 #include "app/shell_state_win.h"
 #include "app/startup_win.h"
@@ -95,6 +97,11 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 bool preRouteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (currentPage == 0 && message == WM_KEYDOWN && wParam == 'V' && (GetKeyState(VK_CONTROL) & 0x8000) &&
+        (GetKeyState(VK_SHIFT) & 0x8000)) {
+        if ((lParam & (1 << 30)) == 0) dispatchCommand(cmd::smartPaste);
+        return true;
+    }
     // lParam is the window that lost the activation to this one.
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) rememberPreviousWindow(reinterpret_cast<HWND>(lParam));
     // Capture: timer 42 and WM_CLIPBOARDUPDATE. No check between their two places in the order
