@@ -51,8 +51,10 @@ bool writeChosenForm(const SmartPasteOption& option, DWORD start) {
     const bool written = EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, block.get()) != nullptr;
     // From here on the clipboard owns the block.
     if (written) block.handOver();
-    ownWriteSequence = GetClipboardSequenceNumber();
+    // Read after closing: Wine counts the change again when the clipboard is closed, and a number
+    // read earlier would let capture take this write for someone else's copy.
     clipboard.close();
+    ownWriteSequence = GetClipboardSequenceNumber();
     if (!written) {
         show(u"Windows could not set the clipboard.");
         return false;
