@@ -1,3 +1,5 @@
 # End-to-end groups: each runs in its own Wine prefix and virtual screen (see cmake/windows.cmake).
 tarnwell_e2e(NAME startup FILTER "Startup.*")
 tarnwell_e2e(NAME small_screen FILTER "SmallScreen.*" SCREEN 1024x600)
+tarnwell_e2e(NAME smart_paste FILTER "SmartPaste.*")
+tarnwell_e2e(NAME smart_paste_looks FILTER "SmartPasteLooks.*")

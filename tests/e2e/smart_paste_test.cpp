@@ -1,0 +1,199 @@
+// Smart Paste seen from outside: another program copies, the user presses Ctrl + Shift + V on the
+// Clipboard page, reads and works the dialog; the clipboard shows the result.
+#include "e2e/tarnwell_app.h"
+#include "e2e/window_shot.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+const wchar_t kDialogTitle[] = L"Smart Paste  \u00B7  Tarnwell";
+const wchar_t kTrackingLink[] = L"https://shop.example.com/item/42?utm_source=news&utm_medium=mail&color=red";
+const wchar_t kCleanLink[] = L"https://shop.example.com/item/42?color=red";
+
+// Control ids of the dialog.
+constexpr int kCopy = 1, kCancel = 2, kPasteBack = 3;
+constexpr int kFormatCaption = 100, kFormatList = 101, kPreview = 102, kPreviewCaption = 103, kDestination = 104;
+
+HWND smartPasteDialog() {
+    HWND dialog = FindWindowW(L"#32770", kDialogTitle);
+    return dialog && IsWindowVisible(dialog) ? dialog : nullptr;
+}
+
+// WM_GETTEXT, which the system carries across processes (GetWindowTextW does not for edits).
+std::wstring textOf(HWND window) {
+    const LRESULT length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+std::wstring itemText(HWND dialog, int id) { return textOf(GetDlgItem(dialog, id)); }
+
+std::vector<std::wstring> formatLabels(HWND dialog) {
+    HWND list = GetDlgItem(dialog, kFormatList);
+    std::vector<std::wstring> labels;
+    const LRESULT count = SendMessageW(list, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring label(static_cast<size_t>(SendMessageW(list, CB_GETLBTEXTLEN, i, 0)) + 1, L'\0');
+        SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(label.data()));
+        label.resize(label.size() - 1);
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+// Picks a format as a mouse choice in the list would: the selection, then its notification.
+void chooseFormat(HWND dialog, const std::wstring& label) {
+    HWND list = GetDlgItem(dialog, kFormatList);
+    const LRESULT index =
+        SendMessageW(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(label.c_str()));
+    ASSERT_GE(index, 0);
+    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kFormatList, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+}
+
+void click(HWND dialog, int id) { SendMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+
+INPUT keyInput(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+// Presses the keys in order and releases them in reverse, as one chord.
+void pressChord(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> inputs;
+    for (WORD key : keys) inputs.push_back(keyInput(key, false));
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) inputs.push_back(keyInput(*key, true));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+bool bringToFront(HWND window) {
+    SetForegroundWindow(window);
+    return waitFor([&] { return GetForegroundWindow() == window; });
+}
+
+// Ctrl + Shift + V with Tarnwell in front; the dialog, or null when none opened.
+HWND openSmartPaste(const TarnwellApp& app) {
+    if (!bringToFront(app.window)) return nullptr;
+    pressChord({VK_CONTROL, VK_SHIFT, 'V'});
+    HWND dialog = nullptr;
+    waitFor([&] { return (dialog = smartPasteDialog()) != nullptr; }, 5000);
+    return dialog;
+}
+
+std::wstring clipboardText() {
+    std::wstring text;
+    for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt) Sleep(20);
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = units;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+bool dialogGone() { return FindWindowW(L"#32770", kDialogTitle) == nullptr; }
+
+}  // namespace
+
+TEST(SmartPaste, CopiesTheLinkWithoutTrackingParameters) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
+
+    HWND dialog = openSmartPaste(app);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(textOf(dialog), kDialogTitle);
+    EXPECT_EQ(itemText(dialog, kFormatCaption), L"Web link    /    Choose a &format");
+    EXPECT_EQ(formatLabels(dialog),
+              (std::vector<std::wstring>{L"Link without tracking parameters", L"Host name", L"Plain text"}));
+    EXPECT_EQ(itemText(dialog, kPreview), kCleanLink);
+    EXPECT_EQ(itemText(dialog, kPreviewCaption), L"Preview    \u00B7    42 characters");
+    // Tarnwell was in front, so there is no destination to paste back into.
+    EXPECT_EQ(itemText(dialog, kDestination), L"Copy, then press Ctrl + V in the destination.");
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, kPasteBack)));
+    EXPECT_FALSE(IsWindowEnabled(app.window)) << "the dialog is modal over the main window";
+
+    // The list has the focus: Down moves to the next form and the preview follows.
+    pressChord({VK_DOWN});
+    EXPECT_TRUE(waitFor([&] { return itemText(dialog, kPreview) == L"shop.example.com"; }));
+    EXPECT_EQ(itemText(dialog, kPreviewCaption), L"Preview    \u00B7    16 characters");
+
+    chooseFormat(dialog, L"Link without tracking parameters");
+    EXPECT_EQ(itemText(dialog, kPreview), kCleanLink);
+    click(dialog, kCopy);
+    EXPECT_TRUE(waitFor(dialogGone));
+    EXPECT_TRUE(waitFor([] { return clipboardText() == kCleanLink; }));
+    EXPECT_TRUE(IsWindowEnabled(app.window));
+    EXPECT_EQ(app.close(), 0u);
+}
+
+TEST(SmartPaste, CancelAndEscLeaveTheClipboardAlone) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
+    const DWORD before = GetClipboardSequenceNumber();
+
+    HWND dialog = openSmartPaste(app);
+    ASSERT_NE(dialog, nullptr);
+    click(dialog, kCancel);
+    EXPECT_TRUE(waitFor(dialogGone));
+
+    dialog = openSmartPaste(app);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog; }));
+    pressChord({VK_ESCAPE});
+    EXPECT_TRUE(waitFor(dialogGone));
+
+    EXPECT_EQ(GetClipboardSequenceNumber(), before);
+    EXPECT_EQ(clipboardText(), kTrackingLink);
+    EXPECT_EQ(app.close(), 0u);
+}
+
+TEST(SmartPaste, ANewerCopyMadeWhileTheDialogIsOpenIsKept) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
+    HWND dialog = openSmartPaste(app);
+    ASSERT_NE(dialog, nullptr);
+
+    ASSERT_EQ(runDriver(L"set-text \"the newer copy\""), 0u);
+    click(dialog, kCopy);
+    EXPECT_TRUE(waitFor(dialogGone));
+    EXPECT_EQ(clipboardText(), L"the newer copy");
+    EXPECT_EQ(app.close(), 0u);
+}
+
+TEST(SmartPasteLooks, ScreenshotsInLightAndDark) {
+    for (const DWORD theme : {1u, 2u}) {
+        const wchar_t* name = theme == 1 ? L"smart-paste-light.bmp" : L"smart-paste-dark.bmp";
+        SCOPED_TRACE(theme);
+        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Fellmoor\\Preferences\\Tarnwell", L"Theme", REG_DWORD,
+                                  &theme, sizeof theme),
+                  ERROR_SUCCESS);
+        TarnwellApp app;
+        ASSERT_TRUE(app.start());
+        ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
+        HWND dialog = openSmartPaste(app);
+        ASSERT_NE(dialog, nullptr);
+        // Let the dialog finish painting before the shot.
+        RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        Sleep(300);
+        EXPECT_TRUE(saveWindowShot(dialog, name));
+        click(dialog, kCancel);
+        EXPECT_TRUE(waitFor(dialogGone));
+        EXPECT_EQ(app.close(), 0u);
+    }
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Fellmoor\\Preferences\\Tarnwell", L"Theme");
+}
