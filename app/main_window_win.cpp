@@ -11,6 +11,7 @@
 #include "history/paste_back_win.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
+#include "ui/accessibility_win.h"
 #include "ui/layout_scale.h"
 
 namespace {
@@ -115,6 +116,7 @@ bool preRouteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (LRESULT result = 0; routeAccessibilityMessage(window, message, wParam, lParam, result)) return result;
     if (gMainWindow) {
         if (routeFunctionKey(message, wParam, lParam)) return 0;
         if (message == WM_HOTKEY && (modalActive || !IsWindowEnabled(gMainWindow))) return 0;

@@ -1,5 +1,7 @@
 #include "ui/hit_list.h"
 
+#include <algorithm>
+
 HitList gHitList;
 
 void addHitRegion(HitList& list, const HitRegion& region) { list.regions.push_back(region); }
@@ -8,7 +10,10 @@ void relabelLastHitRegion(HitList& list, std::u16string_view label) {
     if (!list.regions.empty()) list.regions.back().label.assign(label);
 }
 
-void clearHitList(HitList& list) { list.regions.clear(); }
+void clearHitList(HitList& list) {
+    list.regions.clear();
+    list.checkedRegions.clear();
+}
 
 static bool contains(const ContentRect& r, ContentPoint p) {
     return r.left <= p.x && p.x < r.right && r.top <= p.y && p.y < r.bottom;
@@ -28,10 +33,21 @@ bool hitListContains(const HitList& list, int32_t id) {
     return false;
 }
 
+void markLastHitRegionChecked(HitList& list) {
+    if (list.regions.empty()) return;
+    const size_t last = list.regions.size() - 1;
+    if (list.checkedRegions.empty() || list.checkedRegions.back() != last) list.checkedRegions.push_back(last);
+}
+
+bool isHitRegionChecked(const HitList& list, size_t index) {
+    return std::binary_search(list.checkedRegions.begin(), list.checkedRegions.end(), index);
+}
+
 void addHitRegion(const HitRegion& region) { addHitRegion(gHitList, region); }
 void relabelLastHitRegion(std::u16string_view label) { relabelLastHitRegion(gHitList, label); }
 void clearHitList() { clearHitList(gHitList); }
 int32_t hitTest(ContentPoint point) { return hitTest(gHitList, point); }
+void markLastHitRegionChecked() { markLastHitRegionChecked(gHitList); }
 
 std::optional<int32_t> tabSelection(const HitList& list, int32_t selectedId, bool shift) {
     const auto& regions = list.regions;

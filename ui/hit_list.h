@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/layout_scale.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ struct HitRegion {
 // Rebuilt on every paint; clearing keeps the capacity.
 struct HitList {
     std::vector<HitRegion> regions;
+    // Positions in `regions` that their painter marked as a checked option, ascending. Kept beside
+    // the regions so HitRegion stays as every widget builds it; cleared with them.
+    std::vector<size_t> checkedRegions;
 };
 
 extern HitList gHitList;
@@ -35,12 +39,17 @@ void clearHitList(HitList& list);
 // First region in list order containing the point, or -1; there is no other z-order.
 int32_t hitTest(const HitList& list, ContentPoint point);
 bool hitListContains(const HitList& list, int32_t id);
+// Marks the region registered last as a checked option (screen readers announce it so); nothing
+// on an empty list.
+void markLastHitRegionChecked(HitList& list);
+bool isHitRegionChecked(const HitList& list, size_t index);
 
 // The same over gHitList.
 void addHitRegion(const HitRegion& region);
 void relabelLastHitRegion(std::u16string_view label);
 void clearHitList();
 int32_t hitTest(ContentPoint point);
+void markLastHitRegionChecked();
 
 // Tab and Shift+Tab over the regions: the id to select next, or nothing when the list is empty.
 std::optional<int32_t> tabSelection(const HitList& list, int32_t selectedId, bool shift);

@@ -1,0 +1,242 @@
+// The main window read from another process through MSAA, as a screen reader reads it.
+#include "e2e/accessible_reader_win.h"
+#include "e2e/tarnwell_app.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+POINT clientOrigin(HWND window) {
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    return origin;
+}
+
+RECT clientOnScreen(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const POINT origin = clientOrigin(window);
+    OffsetRect(&client, origin.x, origin.y);
+    return client;
+}
+
+bool isText(const AccessibleChild& child) {
+    return child.role == ROLE_SYSTEM_STATICTEXT && child.has(STATE_SYSTEM_READONLY);
+}
+
+// The page title: the second of the two texts after the regions.
+std::wstring pageTitle(const std::vector<AccessibleChild>& children) {
+    return children.size() >= 2 ? children[children.size() - 2].name : L"";
+}
+
+const AccessibleChild* childNamed(const std::vector<AccessibleChild>& children, const std::wstring& name, LONG role) {
+    for (const AccessibleChild& child : children) {
+        if (child.name == name && child.role == role) return &child;
+    }
+    return nullptr;
+}
+
+DWORD readNarrow() {
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Fellmoor\\Tarnwell", L"Narrow", RRF_RT_REG_DWORD, nullptr, &value,
+                     &size) != ERROR_SUCCESS) {
+        return 0;
+    }
+    return value;
+}
+
+void pressKey(WORD key) {
+    std::array<INPUT, 2> input{};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = key;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+}
+
+bool bringToFront(HWND window) {
+    SetForegroundWindow(window);
+    return waitFor([&] { return GetForegroundWindow() == window; });
+}
+
+}  // namespace
+
+// ---- What the window offers before any page painter registers regions ----------------------------
+
+TEST(Accessible, PageTitleAndStatusLineAreReadOnlyTexts) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    std::vector<AccessibleChild> children;
+    ASSERT_TRUE(waitFor([&] {
+        children = readAccessibleChildren(app.window);
+        return children.size() >= 2;
+    }));
+    SCOPED_TRACE(testing::Message() << "children: " << testing::PrintToString(describeChildren(children)));
+
+    const AccessibleChild& title = children[children.size() - 2];
+    const AccessibleChild& status = children.back();
+    EXPECT_EQ(title.name, L"Clipboard");
+    EXPECT_TRUE(isText(title));
+    EXPECT_TRUE(isText(status));
+    EXPECT_EQ(status.childId, static_cast<LONG>(children.size()));
+    // Everything before the two texts is a clickable region, never text.
+    for (size_t i = 0; i + 2 < children.size(); ++i) EXPECT_FALSE(isText(children[i])) << i;
+
+    // Both texts lie inside the client area, in screen pixels.
+    const RECT client = clientOnScreen(app.window);
+    for (const AccessibleChild* text : {&title, &status}) {
+        RECT inside{};
+        EXPECT_TRUE(IntersectRect(&inside, &client, &text->location));
+        EXPECT_TRUE(EqualRect(&inside, &text->location)) << "child " << text->childId;
+        EXPECT_GT(text->location.right - text->location.left, 0);
+        EXPECT_GT(text->location.bottom - text->location.top, 0);
+    }
+    // The title sits above the status line.
+    EXPECT_LT(title.location.bottom, status.location.top);
+
+    // Reading changed nothing: the program goes on and closes normally.
+    EXPECT_TRUE(app.process.running());
+    EXPECT_EQ(app.close(), 0u);
+}
+
+// ---- The frame with its rail -------------------------------------------------------------------
+// Not registered in cases.cmake until the frame painter, the rail and the command dispatcher are
+// in the program: register with tarnwell_e2e(NAME accessible_frame FILTER "AccessibleFrame.*").
+
+TEST(AccessibleFrame, RailRegionsInPaintOrderWithTheShownPageSelected) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    std::vector<AccessibleChild> children;
+    ASSERT_TRUE(waitFor([&] {
+        children = readAccessibleChildren(app.window);
+        return children.size() >= 10;
+    }));
+    SCOPED_TRACE(testing::Message() << "children: " << testing::PrintToString(describeChildren(children)));
+
+    // The rail comes after the page content, top to bottom in paint order, then the two texts.
+    // At 980 x 614 and 96 DPI the rail is 196 wide and its items span x 7 .. 189.
+    const struct {
+        const wchar_t* name;
+        LONG role;
+        int top;
+    } rail[] = {
+        {L"Tarnwell", ROLE_SYSTEM_PUSHBUTTON, 7},   {L"Clipboard", ROLE_SYSTEM_PAGETAB, 58},
+        {L"Notebook", ROLE_SYSTEM_PAGETAB, 101},    {L"Capture", ROLE_SYSTEM_PAGETAB, 144},
+        {L"Text tools", ROLE_SYSTEM_PAGETAB, 187},  {L"Setup", ROLE_SYSTEM_PAGETAB, 513},
+        {L"Actions   F10", ROLE_SYSTEM_PUSHBUTTON, 465}, {L"Settings   F2", ROLE_SYSTEM_PUSHBUTTON, 560},
+    };
+    const size_t first = children.size() - 2 - std::size(rail);
+    const POINT origin = clientOrigin(app.window);
+    for (size_t i = 0; i < std::size(rail); ++i) {
+        const AccessibleChild& child = children[first + i];
+        SCOPED_TRACE(testing::PrintToString(std::wstring(rail[i].name)));
+        EXPECT_EQ(child.name, rail[i].name);
+        EXPECT_EQ(child.role, rail[i].role);
+        EXPECT_TRUE(child.has(STATE_SYSTEM_FOCUSABLE));
+        EXPECT_EQ(child.has(STATE_SYSTEM_SELECTED), i == 1);  // the Clipboard page is shown
+        EXPECT_EQ(child.location.left, origin.x + 7);
+        EXPECT_EQ(child.location.right, origin.x + 189);
+        EXPECT_EQ(child.location.top, origin.y + rail[i].top);
+        EXPECT_EQ(child.location.bottom, origin.y + rail[i].top + 40);
+    }
+    EXPECT_EQ(pageTitle(children), L"Clipboard");
+    for (size_t i = 0; i + 2 < children.size(); ++i) EXPECT_FALSE(isText(children[i])) << i;
+    EXPECT_EQ(app.close(), 0u);
+}
+
+TEST(AccessibleFrame, DefaultActionOfAPageTabShowsThePage) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    for (const wchar_t* page : {L"Notebook", L"Setup", L"Clipboard"}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(page)));
+        ASSERT_TRUE(waitFor([&] { return doDefaultAction(app.window, page); }));
+        std::vector<AccessibleChild> children;
+        EXPECT_TRUE(waitFor([&] {
+            children = readAccessibleChildren(app.window);
+            const AccessibleChild* tab = childNamed(children, page, ROLE_SYSTEM_PAGETAB);
+            return pageTitle(children) == page && tab && tab->has(STATE_SYSTEM_SELECTED);
+        })) << testing::PrintToString(describeChildren(children));
+        int selectedTabs = 0;
+        for (const AccessibleChild& child : children) {
+            if (child.role == ROLE_SYSTEM_PAGETAB && child.has(STATE_SYSTEM_SELECTED)) ++selectedTabs;
+        }
+        EXPECT_EQ(selectedTabs, 1);
+    }
+    EXPECT_EQ(app.close(), 0u);
+}
+
+TEST(AccessibleFrame, DefaultActionOfTheRailTitleNarrowsTheRail) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_EQ(readNarrow(), 0u);
+    ASSERT_TRUE(waitFor([&] { return doDefaultAction(app.window, L"Tarnwell"); }));
+    std::optional<AccessibleChild> expand;
+    ASSERT_TRUE(waitFor([&] {
+        expand = findAccessibleChild(app.window, L"Expand navigation");
+        return expand.has_value();
+    }));
+    EXPECT_EQ(readNarrow(), 1u);
+    // A narrow rail is 58 wide: items from 7 to 51.
+    const POINT origin = clientOrigin(app.window);
+    EXPECT_EQ(expand->location.left, origin.x + 7);
+    EXPECT_EQ(expand->location.right, origin.x + 51);
+
+    ASSERT_TRUE(doDefaultAction(app.window, L"Expand navigation"));
+    EXPECT_TRUE(waitFor([&] { return findAccessibleChild(app.window, L"Tarnwell").has_value(); }));
+    EXPECT_EQ(readNarrow(), 0u);
+    EXPECT_EQ(app.close(), 0u);
+}
+
+TEST(AccessibleFrame, TabMovesTheFocusAndAnnouncesIt) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ClientEventRecorder recorder(app.window);
+    ASSERT_TRUE(recorder.hooked());
+    ASSERT_TRUE(bringToFront(app.window));
+
+    // The first Tab selects the first region in paint order, the next one the second.
+    for (LONG expected : {1L, 2L}) {
+        SCOPED_TRACE(expected);
+        pressKey(VK_TAB);
+        std::vector<AccessibleChild> children;
+        EXPECT_TRUE(waitFor([&] {
+            children = readAccessibleChildren(app.window);
+            return children.size() > static_cast<size_t>(expected) &&
+                   children[static_cast<size_t>(expected) - 1].has(STATE_SYSTEM_FOCUSED);
+        })) << testing::PrintToString(describeChildren(children));
+        int focused = 0;
+        for (const AccessibleChild& child : children) focused += child.has(STATE_SYSTEM_FOCUSED) ? 1 : 0;
+        EXPECT_EQ(focused, 1);
+        EXPECT_TRUE(waitFor([&] {
+            for (const ClientEvent& e : recorder.events()) {
+                if (e.event == EVENT_OBJECT_FOCUS && e.childId == expected) return true;
+            }
+            return false;
+        }));
+    }
+    EXPECT_EQ(app.close(), 0u);
+}
+
+// A default action must not wait for what it starts: the Actions menu runs its own loop.
+TEST(AccessibleFrame, DefaultActionReturnsBeforeTheActionsMenuCloses) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(bringToFront(app.window));
+    ASSERT_TRUE(waitFor([&] { return doDefaultAction(app.window, L"Actions   F10"); }));
+    HWND menu = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        menu = FindWindowW(L"#32768", nullptr);
+        return menu != nullptr && IsWindowVisible(menu);
+    }));
+    // While the menu is open the program takes no second default action.
+    EXPECT_FALSE(doDefaultAction(app.window, L"Notebook"));
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(waitFor([&] { return !IsWindowVisible(menu) || !IsWindow(menu); }));
+    EXPECT_TRUE(waitFor([&] { return doDefaultAction(app.window, L"Notebook"); }));
+    EXPECT_TRUE(waitFor([&] { return pageTitle(readAccessibleChildren(app.window)) == L"Notebook"; }));
+    EXPECT_EQ(app.close(), 0u);
+}
