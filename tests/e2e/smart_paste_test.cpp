@@ -1,5 +1,6 @@
 // Smart Paste seen from outside: another program copies, the user presses Ctrl + Shift + V on the
 // Clipboard page, reads and works the dialog; the clipboard shows the result.
+#include "e2e/accessible_reader_win.h"
 #include "e2e/tarnwell_app.h"
 #include "e2e/window_shot.h"
 
@@ -103,6 +104,16 @@ std::wstring clipboardText() {
     return text;
 }
 
+// The status line as a screen reader reads it: the last child of the client area.
+std::wstring statusLine(HWND window) {
+    const std::vector<AccessibleChild> children = readAccessibleChildren(window);
+    return children.empty() ? std::wstring() : children.back().name;
+}
+
+bool statusReads(HWND window, const std::wstring& expected) {
+    return waitFor([&] { return statusLine(window) == expected; });
+}
+
 bool dialogGone() { return FindWindowW(L"#32770", kDialogTitle) == nullptr; }
 
 }  // namespace
@@ -135,6 +146,7 @@ TEST(SmartPaste, CopiesTheLinkWithoutTrackingParameters) {
     click(dialog, kCopy);
     EXPECT_TRUE(waitFor(dialogGone));
     EXPECT_TRUE(waitFor([] { return clipboardText() == kCleanLink; }));
+    EXPECT_TRUE(statusReads(app.window, L"Copied \u00B7 Link without tracking parameters")) << statusLine(app.window);
     EXPECT_TRUE(IsWindowEnabled(app.window));
     EXPECT_EQ(app.close(), 0u);
 }
@@ -144,19 +156,28 @@ TEST(SmartPaste, CancelAndEscLeaveTheClipboardAlone) {
     ASSERT_TRUE(app.start());
     ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
     const DWORD before = GetClipboardSequenceNumber();
-
     HWND dialog = openSmartPaste(app);
     ASSERT_NE(dialog, nullptr);
     click(dialog, kCancel);
     EXPECT_TRUE(waitFor(dialogGone));
+    EXPECT_TRUE(statusReads(app.window, L"Clipboard unchanged.")) << statusLine(app.window);
+    EXPECT_EQ(GetClipboardSequenceNumber(), before);
+
+    // Open it again over a different message, so the second one is seen to arrive.
+    ASSERT_EQ(runDriver(L"set-files C:\\windows\\win.ini"), 0u);
+    ASSERT_TRUE(bringToFront(app.window));
+    pressChord({VK_CONTROL, VK_SHIFT, 'V'});
+    ASSERT_TRUE(statusReads(app.window, L"Copy ordinary, non-sensitive text first (up to 128K)."));
+    ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
+    const DWORD beforeEsc = GetClipboardSequenceNumber();
 
     dialog = openSmartPaste(app);
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog; }));
     pressChord({VK_ESCAPE});
     EXPECT_TRUE(waitFor(dialogGone));
-
-    EXPECT_EQ(GetClipboardSequenceNumber(), before);
+    EXPECT_TRUE(statusReads(app.window, L"Clipboard unchanged.")) << statusLine(app.window);
+    EXPECT_EQ(GetClipboardSequenceNumber(), beforeEsc);
     EXPECT_EQ(clipboardText(), kTrackingLink);
     EXPECT_EQ(app.close(), 0u);
 }
@@ -171,7 +192,39 @@ TEST(SmartPaste, ANewerCopyMadeWhileTheDialogIsOpenIsKept) {
     ASSERT_EQ(runDriver(L"set-text \"the newer copy\""), 0u);
     click(dialog, kCopy);
     EXPECT_TRUE(waitFor(dialogGone));
+    EXPECT_TRUE(statusReads(app.window, L"Clipboard changed. Your new copy was kept.")) << statusLine(app.window);
     EXPECT_EQ(clipboardText(), L"the newer copy");
+    EXPECT_EQ(app.close(), 0u);
+}
+
+TEST(SmartPaste, NothingToOfferOrProtectedOpensNoDialog) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    struct Row {
+        const wchar_t* driverArguments;
+        const wchar_t* status;
+    };
+    const Row rows[] = {
+        {L"set-files C:\\windows\\win.ini C:\\windows\\system.ini",
+         L"Copy ordinary, non-sensitive text first (up to 128K)."},
+        {L"set-marked-text \"https://example.com/?utm_source=a\"", L"Smart Paste skipped a protected clipboard item."},
+        {L"set-text \"password=hunter2\"", L"Copy ordinary, non-sensitive text first (up to 128K)."},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << testing::PrintToString(std::wstring(row.driverArguments)));
+        // A known message first, so each row's own message is seen to arrive.
+        ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
+        HWND dialog = openSmartPaste(app);
+        ASSERT_NE(dialog, nullptr);
+        click(dialog, kCancel);
+        ASSERT_TRUE(statusReads(app.window, L"Clipboard unchanged."));
+
+        ASSERT_EQ(runDriver(row.driverArguments), 0u);
+        ASSERT_TRUE(bringToFront(app.window));
+        pressChord({VK_CONTROL, VK_SHIFT, 'V'});
+        EXPECT_TRUE(statusReads(app.window, row.status)) << statusLine(app.window);
+        EXPECT_EQ(FindWindowW(L"#32770", kDialogTitle), nullptr);
+    }
     EXPECT_EQ(app.close(), 0u);
 }
 
