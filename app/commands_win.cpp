@@ -4,8 +4,8 @@
 #include "app/pages.h"
 #include "app/shell_state_win.h"
 #include "settings/preference_store_win.h"
+#include "tools/tool_commands_win.h"
 #include "settings/preferences.h"
-#include "smartpaste/smart_paste_run_win.h"
 #include "ui/frame_win.h"
 #include "ui/interaction_state.h"
 #include "ui/widget_text.h"
@@ -52,8 +52,7 @@ void dispatchCommand(int32_t id) {
         showPage(id - cmd::firstPage);
         return;
     case CommandRoute::Tool:
-        // The tool and clipboard commands (Parts 3.5, 5.3) do not exist yet.
-        if (currentPage == 0 && id == cmd::smartPaste) runSmartPaste();
+        runToolCommand(id);
         invalidateMain();
         return;
     }

@@ -1,13 +1,13 @@
 #include "app/main_window_win.h"
 
-#include "app/commands_win.h"
+#include "app/command_ids.h"
 #include "app/input_routing_win.h"
-#include "app/pages.h"
 #include "app/previous_window_win.h"
 #include "app/shell_state_win.h"
 #include "app/startup_win.h"
 #include "app/window_paint_win.h"
 #include "history/clipboard_capture_win.h"
+#include "history/history_commands_win.h"
 #include "history/paste_back_win.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
@@ -67,7 +67,13 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_TIMER:
+        if (wParam == EdgePollTimer) pollTopEdge();
         if (wParam == RepaintTimer) onRepaintTick(window);
+        return 0;
+    case WM_HOTKEY:
+        // The hot-key id is not examined: the window registers only one.
+        runClipboardCommand(cmd::hotKey);
+        invalidateMain();
         return 0;
     case WM_KEYDOWN:
         onKeyDown(wParam, lParam);
@@ -98,11 +104,6 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 bool preRouteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (currentPage == 0 && message == WM_KEYDOWN && wParam == 'V' && (GetKeyState(VK_CONTROL) & 0x8000) &&
-        (GetKeyState(VK_SHIFT) & 0x8000)) {
-        if ((lParam & (1 << 30)) == 0) dispatchCommand(cmd::smartPaste);
-        return true;
-    }
     // lParam is the window that lost the activation to this one.
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) rememberPreviousWindow(reinterpret_cast<HWND>(lParam));
     // Capture: timer 42 and WM_CLIPBOARDUPDATE. No check between their two places in the order
@@ -112,6 +113,7 @@ bool preRouteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         sendPasteKeys();
         return true;
     }
+    if (routeClipboardPageKey(message, wParam, lParam)) return true;
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "app/startup_win.h"
 
+#include "app/placement_win.h"
 #include "app/previous_window_win.h"
 #include "app/shell_state_win.h"
 #include "history/clipboard_capture_win.h"
@@ -12,6 +13,7 @@ void initAfterCreate() {
     gAppSettings.expiryMinutes = foldExpiryMinutes(readAppSetting(L"Life", kLifeDefault));
     startClipboardCapture(gMainWindow);
     SetTimer(gMainWindow, EdgePollTimer, kEdgePollPeriodMs, nullptr);
+    applySettings();
 }
 
 void releaseOnDestroy() { stopClipboardCapture(gMainWindow); }

@@ -1,5 +1,7 @@
 #include "history/clip_list.h"
 
+#include "history/text_search.h"
+
 std::u16string searchText;
 std::vector<int32_t> visibleClips;
 int32_t listPage = 0;
@@ -18,7 +20,7 @@ std::vector<int32_t> buildVisibleClips(const ClipHistory& history, std::u16strin
         for (size_t i = 0; i < history.entries.size(); ++i) {
             const ClipEntry& entry = history.entries[i];
             if (entry.pinned != pinnedWalk) continue;
-            if (!lowerSearch.empty() && entry.searchKey.find(lowerSearch) == std::u16string::npos) continue;
+            if (!lowerSearch.empty() && !containsText(entry.searchKey, lowerSearch)) continue;
             positions.push_back(static_cast<int32_t>(i));
         }
     }

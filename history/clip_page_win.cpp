@@ -1,0 +1,126 @@
+#include "history/clip_page_win.h"
+
+#include "app/command_ids.h"
+#include "app/wide_win.h"
+#include "history/capture_state_win.h"
+#include "history/clip_history.h"
+#include "history/clip_list.h"
+#include "history/clip_page_look.h"
+#include "history/clip_page_text.h"
+#include "history/paste_back_win.h"
+#include "settings/palette.h"
+#include "settings/preferences.h"
+#include "ui/draw_geometry.h"
+#include "ui/draw_win.h"
+#include "ui/gdi_handles_win.h"
+#include "ui/hit_list.h"
+#include "ui/interaction_state.h"
+#include "ui/layout_scale.h"
+#include "ui/widgets_win.h"
+
+#include <string>
+
+namespace {
+
+constexpr int32_t kSemibold = 600;
+constexpr int32_t kMedium = 500;
+constexpr int32_t kNormal = 400;
+constexpr int32_t kPreviewX = 90, kPreviewW = 278, kPreviewH = 46, kPreviewSize = 14;
+
+// The search as the entries' search keys hold their previews: lower case by the system's mapping.
+std::u16string lowerCaseSearch() {
+    std::wstring lower = toWide(searchText);
+    if (!lower.empty()) CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
+    return toU16(lower);
+}
+
+// What of a preview goes to the text layout: a bounded prefix ends in the same ellipsis as the
+// whole text as long as the prefix alone is too wide for the row; when it is not (zero-width or
+// very narrow characters), the whole text is drawn.
+std::u16string_view shownPreview(HDC dc, std::u16string_view preview, int32_t top) {
+    const size_t prefix = rowPreviewPrefixLength(preview);
+    if (prefix == preview.size()) return preview;
+    const LabelPixels box = labelPixels(gLayout, kPreviewX, top, kPreviewW, kPreviewH, kPreviewSize, gPreferences.textSize);
+    // The same font drawLabel makes for this box.
+    Font font(CreateFontW(box.fontHeight, 0, 0, 0, kMedium, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                          CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI"));
+    if (!font) return preview;
+    SelectionGuard selected(dc, font.get());
+    const std::wstring head = toWide(preview.substr(0, prefix));
+    SIZE extent{};
+    if (!GetTextExtentPoint32W(dc, head.c_str(), static_cast<int>(head.size()), &extent)) return preview;
+    return extent.cx > box.right - box.left ? preview.substr(0, prefix) : preview;
+}
+
+void drawHeaderAndState(HDC dc) {
+    drawLabel(dc, kClipboardTitle, 22, 10, 295, 44, 26, gPalette.text, kSemibold, Align::Left);
+    drawPushButton(dc, cmd::smartPaste, kSmartPasteCaption, 384, 14, 132, 35, historyOn);
+    if (historyOn) relabelLastHitRegion(kSmartPasteHitLabel);
+
+    fillRoundRect(dc, 22, 69, 494, 76, 6, gPalette.surface, kNoBorder);
+    drawLabel(dc, historyStateTitle(historyOn), 38, 77, 217, 28, 16, gPalette.text, kSemibold, Align::Left);
+    drawLabel(dc, historyStateNote(historyOn), 38, 105, 227, 25, 13, gPalette.mutedText, kMedium, Align::Left);
+    drawPushButton(dc, cmd::toggleHistory, historyToggleCaption(historyOn), 280, 89, 98, 36, !historyOn);
+    drawPushButton(dc, cmd::historyOptions, kOptionsCaption, 386, 89, 116, 36, false);
+
+    fillRoundRect(dc, 22, 162, 354, 39, 5, gPalette.surface, static_cast<int32_t>(gPalette.border));
+    if (searchText.empty())
+        drawLabel(dc, kSearchPlaceholder, 34, 162, 328, 39, 14, gPalette.mutedText, kMedium, Align::Left);
+    else
+        drawLabel(dc, searchText, 34, 162, 328, 39, 14, gPalette.text, kMedium, Align::Left);
+    drawPushButton(dc, cmd::togglePasteBack, pasteModeCaption(pasteBackOn), 385, 162, 131, 39, false);
+}
+
+void drawRow(HDC dc, int32_t row, const ClipEntry& entry) {
+    const int32_t v = clipRowTop(row);
+    const BoxLook card = clipRowCardLook(gPalette, gInteraction, row);
+    fillRoundRect(dc, 22, v - 7, 494, 51, 4, card.fill, card.border);
+    drawCaption(dc, entry.kindLabel, 35, v + 9, 52, gPalette.accent);
+    drawLabel(dc, shownPreview(dc, entry.preview, v - 3), kPreviewX, v - 3, kPreviewW, kPreviewH, kPreviewSize,
+              gPalette.text, kMedium, Align::Left);
+    // No visible button: the left part of the card up to the pin button, reaching 3 units below it.
+    addHitRegion({cmd::useClipRow + row, {22, v - 7, 373, v + 47}, useRowLabel(entry)});
+    drawPushButton(dc, cmd::pinRow + row, pinCaption(entry.pinned), 376, v, 79, 36, entry.pinned);
+    relabelLastHitRegion(pinRowLabel(entry));
+    drawPushButton(dc, cmd::removeRow + row, kRemoveCaption, 463, v, 43, 36, false);
+    relabelLastHitRegion(removeRowLabel(entry));
+}
+
+void drawEmptyState(HDC dc) {
+    const bool searching = !searchText.empty();
+    drawPageIcon(dc, 0, toPixels(gLayout.contentWidth / 2 - 16), toPixels(282), toPixels(32));
+    drawLabel(dc, emptyTitle(searching), 32, 330, 474, 36, 19, gPalette.text, kSemibold, Align::Centre);
+    drawLabel(dc, emptyHint(searching, historyOn), 32, 368, 474, 32, 14, gPalette.mutedText, kNormal, Align::Centre);
+    drawLabel(dc, kEmptyNote, 32, 402, 474, 30, 14, gPalette.mutedText, kNormal, Align::Centre);
+}
+
+void drawPaging(HDC dc, int32_t count) {
+    if (listPage > 0) drawPushButton(dc, cmd::previousListPage, kPreviousCaption, 22, 524, 111, 34, false);
+    drawLabel(dc, listPositionText(listPage, count), 165, 524, 210, 34, 14, gPalette.mutedText, kMedium, Align::Centre);
+    if ((int64_t(listPage) + 1) * kRowsPerListPage < count)
+        drawPushButton(dc, cmd::nextListPage, kNextCaption, 405, 524, 111, 34, false);
+}
+
+}  // namespace
+
+void paintClipboardPage(HDC dc) {
+    drawHeaderAndState(dc);
+
+    visibleClips = buildVisibleClips(gClipHistory, lowerCaseSearch());
+    const auto count = static_cast<int32_t>(visibleClips.size());
+    listPage = clampListPage(listPage, count);
+
+    if (count > 0) {
+        drawLabel(dc, listHeaderText(!searchText.empty()), 23, 210, 340, 30, 14, gPalette.text, kSemibold, Align::Left);
+        drawLabel(dc, clipCountText(count), 372, 210, 144, 30, 13, gPalette.mutedText, kMedium, Align::Right);
+        for (int32_t r = 0; r < kRowsPerListPage; ++r) {
+            const int32_t k = listPage * kRowsPerListPage + r;
+            if (k >= count) break;
+            if (const ClipEntry* entry = clipAt(gClipHistory, visibleClips[size_t(k)])) drawRow(dc, r, *entry);
+        }
+    } else {
+        drawEmptyState(dc);
+    }
+    if (count > kRowsPerListPage) drawPaging(dc, count);
+    drawStatusLine(dc, kClipboardHint);
+}

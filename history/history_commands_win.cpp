@@ -1,0 +1,222 @@
+#include "history/history_commands_win.h"
+
+#include "app/commands_win.h"
+#include "app/main_window_win.h"
+#include "app/pages.h"
+#include "app/placement_win.h"
+#include "app/shell_state_win.h"
+#include "app/wide_win.h"
+#include "history/capture_state_win.h"
+#include "history/clip_commands.h"
+#include "history/clip_history.h"
+#include "history/clip_list.h"
+#include "history/clipboard_io_win.h"
+#include "history/paste_back_win.h"
+#include "history/top_edge.h"
+#include "settings/preference_store_win.h"
+#include "settings/preferences.h"
+#include "smartpaste/smart_paste_run_win.h"
+#include "ui/hit_list.h"
+#include "ui/interaction_state.h"
+#include "ui/layout_scale.h"
+#include "ui/menu_handle_win.h"
+#include "ui/widget_text.h"
+
+#include <string>
+
+namespace {
+
+// GetTickCount64 when the pointer was first seen in the top-edge zone; 0 when it is not dwelling.
+uint64_t edgeDwellStart = 0;
+
+constexpr wchar_t kHistoryConsent[] =
+    L"Save future clipboard copies in memory until expiry or exit? Passwords and other sensitive data can be "
+    L"included. Pause before copying secrets. Pins expire on exit. No cloud sync.";
+constexpr wchar_t kPasteBackConsent[] =
+    L"Send Ctrl + V to the window you came from when you select a clip? Check the target before choosing.";
+constexpr wchar_t kClearQuestion[] =
+    L"Clear all Tarnwell entries including pins? Windows clipboard history is separate.";
+
+// Nothing started before a switch or a clear may complete after it.
+void dropPendingCapture() {
+    pendingSequence = 0;
+    KillTimer(gMainWindow, CaptureRetryTimer);
+}
+
+void toggleHistory() {
+    if (!listenerRegistered) {
+        listenerRegistered = AddClipboardFormatListener(gMainWindow) != FALSE;
+        if (!listenerRegistered) {
+            statusText = u"Windows could not start clipboard monitoring.";
+            return;
+        }
+    }
+    // Asked every time history is switched on; the answer is never remembered.
+    if (!historyOn && !confirmBox(kHistoryConsent)) return;
+    historyOn = !historyOn;
+    dropPendingCapture();
+}
+
+void togglePasteBack() {
+    if (!pasteBackOn && !confirmBox(kPasteBackConsent)) return;
+    pasteBackOn = !pasteBackOn;
+}
+
+void clearHistory() {
+    if (!confirmBox(kClearQuestion)) return;
+    // The clipboard itself is left as it is.
+    clearClips(gClipHistory);
+    visibleClips.clear();
+    searchText.clear();
+    listPage = 0;
+    statusText = u"History cleared. Windows clipboard unchanged.";
+    dropPendingCapture();
+}
+
+POINT historyOptionsMenuPoint() {
+    const MenuAnchor anchor = historyOptionsAnchor(currentPage == 0);
+    POINT at{gLayout.contentLeft + toPixels(stretchX(anchor.x)), gLayout.contentTop + toPixels(anchor.y)};
+    ClientToScreen(gMainWindow, &at);
+    return at;
+}
+
+void showHistoryOptionsMenu() {
+    OwnedMenu menu;
+    if (!menu.get()) return;
+    for (const HistoryMenuItem& item :
+         historyOptionsMenu(gAppSettings.openAtTopEdge, gAppSettings.expiryMinutes, clipCount(gClipHistory) == 0)) {
+        if (item.separator) {
+            AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        const std::wstring text = toWide(item.text);
+        AppendMenuW(menu.get(),
+                    MF_STRING | (item.checked ? MF_CHECKED : MF_UNCHECKED) | (item.greyed ? MF_GRAYED : MF_ENABLED),
+                    static_cast<UINT_PTR>(item.id), text.c_str());
+    }
+    const POINT at = historyOptionsMenuPoint();
+    // The menu runs a nested loop: no hot key, top-edge poll or capture may act behind it.
+    modalActive = true;
+    const int chosen = static_cast<int>(TrackPopupMenu(menu.get(), TPM_RETURNCMD, at.x, at.y, 0, gMainWindow, nullptr));
+    modalActive = false;
+    menu.reset();
+
+    if (chosen == kMenuOpenAtTopEdge) {
+        gAppSettings.openAtTopEdge = !gAppSettings.openAtTopEdge;
+        writeAppSetting(L"Edge", gAppSettings.openAtTopEdge ? 1 : 0);  // a failed write still holds for this run
+    } else if (chosen == kMenuClearHistory) {
+        runClipboardCommand(cmd::clearHistory);
+    } else if (isExpiryChoice(chosen)) {
+        gAppSettings.expiryMinutes = chosen;
+        writeAppSetting(L"Life", static_cast<uint32_t>(chosen));
+    }
+}
+
+void runRowCommand(int32_t id) {
+    const auto position = rowCommandPosition(id, listPage, visibleClips, clipCount(gClipHistory));
+    if (!position) return;  // stale: the slot or the entry is gone
+    switch (rowActionFor(id)) {
+    case RowAction::Use: useClip(*position); break;
+    case RowAction::Pin: toggleClipPin(gClipHistory, *position); break;
+    case RowAction::Remove: removeClipAt(gClipHistory, *position); break;
+    case RowAction::None: break;
+    }
+}
+
+bool ctrlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
+bool shiftDown() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
+bool isAutoRepeat(LPARAM lParam) { return (lParam & (1 << 30)) != 0; }
+
+}  // namespace
+
+void runClipboardCommand(int32_t id) {
+    // A row command right after the list was emptied (a capture, a sweep) acts on the list as it is
+    // now, not on the one painted before.
+    if (rowActionFor(id) != RowAction::None && visibleClips.empty()) UpdateWindow(gMainWindow);
+    statusText.clear();
+
+    switch (id) {
+    case cmd::toggleHistory: toggleHistory(); return;
+    case cmd::togglePasteBack: togglePasteBack(); return;
+    case cmd::historyOptions: showHistoryOptionsMenu(); return;
+    case cmd::clearHistory: clearHistory(); return;
+    case cmd::previousListPage:
+        if (listPage > 0) --listPage;
+        return;
+    case cmd::nextListPage:
+        // The next paint brings it into range.
+        if (listPage < INT32_MAX) ++listPage;
+        return;
+    case cmd::smartPaste: runSmartPaste(); return;
+    case cmd::hotKey: showAtTopCenter(); return;
+    default: runRowCommand(id); return;
+    }
+}
+
+void pollTopEdge() {
+    TopEdgeGateInputs in;
+    in.modalActive = modalActive;
+    in.buttonPressed = gInteraction.pressedId != kNoCommand;
+    in.mainWindowEnabled = IsWindowEnabled(gMainWindow) != FALSE;
+    in.notebookShown = currentPage == 1;
+    in.openAtTopEdge = gAppSettings.openAtTopEdge;
+    in.historyOn = historyOn;
+    in.mainWindowInFront = GetForegroundWindow() == gMainWindow;
+    const TopEdgeGate gate = topEdgeGate(in);
+    if (gate == TopEdgeGate::Nothing) return;
+
+    if (removeExpiredClips(gClipHistory, GetTickCount64(), gAppSettings.expiryMinutes)) {
+        visibleClips.clear();
+        if (currentPage == 0) gInteraction.selectedId = kNoCommand;
+        invalidateMain();
+    }
+    if (gate == TopEdgeGate::SweepOnly) return;
+
+    POINT pointer{};
+    if (!GetCursorPos(&pointer)) return;
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    if (!GetMonitorInfoW(MonitorFromPoint(pointer, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    const RECT& m = monitor.rcMonitor;  // the full monitor, not its work area
+    const bool inZone = inTopEdgeZone({pointer.x, pointer.y}, {m.left, m.top, m.right, m.bottom},
+                                      GetAsyncKeyState(VK_LBUTTON));
+    if (advanceTopEdgeDwell(edgeDwellStart, inZone, GetTickCount64())) showAtTopCenter();
+}
+
+bool routeClipboardPageKey(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (currentPage != 0) return false;
+    if (message == WM_KEYDOWN) {
+        if (wParam == 'V' && ctrlDown() && shiftDown()) {
+            if (!isAutoRepeat(lParam)) dispatchCommand(cmd::smartPaste);
+            return true;
+        }
+        if (wParam == VK_ESCAPE) {
+            if (searchText.empty()) ShowWindow(gMainWindow, SW_MINIMIZE);
+            searchText.clear();
+            invalidateMain();
+            return true;
+        }
+        if (wParam >= '1' && wParam <= '9' && ctrlDown()) {
+            if (!isAutoRepeat(lParam)) {
+                UpdateWindow(gMainWindow);  // visibleClips as last drawn
+                const auto digit = static_cast<int32_t>(wParam - '0');
+                if (const auto position = clipForDigit(digit, visibleClips, clipCount(gClipHistory))) useClip(*position);
+            }
+            invalidateMain();
+            return true;
+        }
+        return false;
+    }
+    if (message == WM_CHAR) {
+        switch (editSearchText(searchText, static_cast<char16_t>(wParam), gInteraction.selectedId >= 0)) {
+        case SearchKey::NotHandled: return false;
+        case SearchKey::Dropped: return true;
+        case SearchKey::Changed:
+            gInteraction.selectedId = kNoCommand;
+            listPage = 0;
+            invalidateMain();
+            return true;
+        }
+    }
+    return false;
+}
