@@ -1,17 +1,21 @@
 #include "app/startup_win.h"
 
+#include "app/commands_win.h"
 #include "app/placement_win.h"
 #include "app/previous_window_win.h"
 #include "app/shell_state_win.h"
 #include "history/clipboard_capture_win.h"
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
+#include "ui/accessibility_win.h"
 
 void initAfterCreate() {
     rememberPreviousWindow(GetForegroundWindow());
     gAppSettings.openAtTopEdge = readAppSetting(L"Edge", kEdgeDefault) != 0;
     gAppSettings.expiryMinutes = foldExpiryMinutes(readAppSetting(L"Life", kLifeDefault));
     startClipboardCapture(gMainWindow);
+    // Screen readers run the same commands as clicks do.
+    setAccessibleCommandHandler(dispatchCommand);
     SetTimer(gMainWindow, EdgePollTimer, kEdgePollPeriodMs, nullptr);
     applySettings();
 }

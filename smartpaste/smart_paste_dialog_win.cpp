@@ -42,8 +42,10 @@ int32_t placeDialog(HWND dialog) {
                              static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)), static_cast<UINT>(windowDpi));
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
+    // Placing must not activate: the dialog manager shows and activates the dialog after
+    // WM_INITDIALOG, and until then the destination keeps the foreground while its focus is read.
     SetWindowPos(dialog, nullptr, (work.left + work.right - width) / 2, (work.top + work.bottom - height) / 2, width,
-                 height, SWP_NOZORDER);
+                 height, SWP_NOZORDER | SWP_NOACTIVATE);
     return dpi;
 }
 

@@ -228,6 +228,138 @@ TEST(SmartPaste, NothingToOfferOrProtectedOpensNoDialog) {
     EXPECT_EQ(app.close(), 0u);
 }
 
+namespace {
+
+std::vector<std::wstring> clipRows(HWND window) {
+    std::vector<std::wstring> rows;
+    for (const AccessibleChild& child : readAccessibleChildren(window)) {
+        if (child.name.rfind(L"Use ", 0) == 0) rows.push_back(child.name);
+    }
+    return rows;
+}
+
+bool hasChild(HWND window, const std::wstring& name) { return findAccessibleChild(window, name).has_value(); }
+
+// Switches history on through the page's own button and the consent question.
+bool enableHistory(const TarnwellApp& app) {
+    if (!waitFor([&] { return hasChild(app.window, L"Enable"); })) {
+        ADD_FAILURE() << describeChildren(readAccessibleChildren(app.window));
+        return false;
+    }
+    if (!doDefaultAction(app.window, L"Enable")) return false;
+    HWND box = nullptr;
+    if (!waitFor([&] { return (box = findMessageBox()) != nullptr; })) return false;
+    SendMessageW(GetDlgItem(box, IDYES), BM_CLICK, 0, 0);
+    return waitFor([&] { return hasChild(app.window, L"Pause"); });
+}
+
+// Another program with an edit box in front of the desktop: the place Paste back pastes into.
+struct EditWindow {
+    ChildProcess process;
+    HWND window = nullptr;
+    HWND edit = nullptr;
+
+    bool start(const std::wstring& title) {
+        if (!process.start(quoted(driverExePath()) + L" edit-window \"" + title + L"\"")) return false;
+        return waitFor([&] {
+            window = FindWindowW(L"TarnwellDriver.EditWindow", title.c_str());
+            edit = window ? FindWindowExW(window, nullptr, L"Edit", nullptr) : nullptr;
+            return edit != nullptr && GetForegroundWindow() == window;
+        });
+    }
+    ~EditWindow() {
+        if (window) PostMessageW(window, WM_CLOSE, 0, 0);
+        process.waitExit(5000);
+    }
+};
+
+// Opens Smart Paste the way a screen reader user would, through the button's default action, while
+// `front` stays the foreground window: the destination is captured with its focus intact.
+HWND openSmartPasteOver(const TarnwellApp& app, HWND front) {
+    if (!bringToFront(front)) return nullptr;
+    if (!doDefaultAction(app.window, L"Smart Paste")) return nullptr;
+    HWND dialog = nullptr;
+    waitFor([&] { return (dialog = smartPasteDialog()) != nullptr; }, 5000);
+    return dialog;
+}
+
+// Chooses Paste back as its click does, without moving the focus into the dialog first.
+void choosePasteBack(HWND dialog) {
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(kPasteBack, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, kPasteBack)));
+}
+
+}  // namespace
+
+TEST(SmartPaste, TheWriteIsNotCapturedIntoTheHistory) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(enableHistory(app));
+    ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
+    const std::wstring linkRow = L"Use Link \u00B7 " + std::wstring(kTrackingLink).substr(0, 42);
+    ASSERT_TRUE(waitFor([&] { return hasChild(app.window, linkRow); })) << describeChildren(readAccessibleChildren(app.window));
+
+    HWND dialog = openSmartPaste(app);
+    ASSERT_NE(dialog, nullptr);
+    click(dialog, kCopy);
+    EXPECT_TRUE(waitFor(dialogGone));
+    EXPECT_TRUE(statusReads(app.window, L"Copied \u00B7 Link without tracking parameters")) << statusLine(app.window);
+    EXPECT_EQ(clipboardText(), kCleanLink);
+
+    // A later copy of another program is captured; by then the program's own write would be too.
+    ASSERT_EQ(runDriver(L"set-text \"a later copy\""), 0u);
+    ASSERT_TRUE(waitFor([&] { return hasChild(app.window, L"Use Text \u00B7 a later copy"); }));
+    EXPECT_EQ(clipRows(app.window), (std::vector<std::wstring>{L"Use Text \u00B7 a later copy", linkRow}));
+    EXPECT_EQ(app.close(), 0u);
+}
+
+TEST(SmartPaste, PasteBackPastesTheChosenFormIntoTheDestination) {
+    EditWindow target;
+    ASSERT_TRUE(target.start(L"Paste target"));
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());  // remembers the edit window, in front at start, as the previous window
+    ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
+
+    HWND dialog = openSmartPasteOver(app, target.window);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(itemText(dialog, kDestination), L"Send to  \u00B7  Paste target");
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kPasteBack)));
+    chooseFormat(dialog, L"Host name");
+
+    // Under Wine the edit window's thread reports its focus only while it is in front; on Windows
+    // it keeps it either way.
+    ASSERT_TRUE(bringToFront(target.window));
+    choosePasteBack(dialog);
+    EXPECT_TRUE(waitFor(dialogGone));
+    EXPECT_TRUE(waitFor([&] { return textOf(target.edit) == L"shop.example.com"; })) << textOf(target.edit);
+    EXPECT_EQ(clipboardText(), L"shop.example.com");
+    EXPECT_TRUE(statusReads(app.window, L"Copied \u00B7 Host name")) << statusLine(app.window);
+    EXPECT_TRUE(IsIconic(app.window));
+    EXPECT_EQ(app.close(), 0u);
+}
+
+TEST(SmartPaste, PasteBackIntoAMinimisedDestinationSendsNothing) {
+    EditWindow target;
+    ASSERT_TRUE(target.start(L"Paste target"));
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
+    const DWORD before = GetClipboardSequenceNumber();
+
+    HWND dialog = openSmartPasteOver(app, target.window);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(IsWindowEnabled(GetDlgItem(dialog, kPasteBack)));
+    ShowWindow(target.window, SW_MINIMIZE);
+    ASSERT_TRUE(waitFor([&] { return IsIconic(target.window) != FALSE; }));
+    choosePasteBack(dialog);
+    EXPECT_TRUE(waitFor(dialogGone));
+    EXPECT_TRUE(statusReads(app.window, L"Destination changed. Nothing was sent.")) << statusLine(app.window);
+    EXPECT_EQ(GetClipboardSequenceNumber(), before);
+    EXPECT_EQ(clipboardText(), kTrackingLink);
+    EXPECT_EQ(textOf(target.edit), L"");
+    EXPECT_EQ(app.close(), 0u);
+}
+
 TEST(SmartPasteLooks, ScreenshotsInLightAndDark) {
     for (const DWORD theme : {1u, 2u}) {
         const wchar_t* name = theme == 1 ? L"smart-paste-light.bmp" : L"smart-paste-dark.bmp";
