@@ -114,6 +114,29 @@ bool statusReads(HWND window, const std::wstring& expected) {
     return waitFor([&] { return statusLine(window) == expected; });
 }
 
+COLORREF screenPixel(HWND window, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, point.x, point.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+// The dialog is drawn once the primary button's fill stands out from the dialog's background and
+// the preview box shows its text area.
+bool dialogPainted(HWND dialog) {
+    RECT copy{};
+    GetWindowRect(GetDlgItem(dialog, kCopy), &copy);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&copy), 2);
+    RECT preview{};
+    GetWindowRect(GetDlgItem(dialog, kPreview), &preview);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&preview), 2);
+    const COLORREF background = screenPixel(dialog, 4, 4);
+    return screenPixel(dialog, copy.left + 8, (copy.top + copy.bottom) / 2) != background &&
+           screenPixel(dialog, (preview.left + preview.right) / 2, preview.bottom - 12) != background;
+}
+
 bool dialogGone() { return FindWindowW(L"#32770", kDialogTitle) == nullptr; }
 
 }  // namespace
@@ -360,6 +383,87 @@ TEST(SmartPaste, PasteBackIntoAMinimisedDestinationSendsNothing) {
     EXPECT_EQ(app.close(), 0u);
 }
 
+TEST(SmartPaste, ABusyClipboardIsReported) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
+    ChildProcess holder;
+    ASSERT_TRUE(holder.start(quoted(driverExePath()) + L" hold-clipboard 4000"));
+    // Held once a window of this process can no longer open it. (Wine lets a second opener without
+    // a window in while the holder has none either, so the probe needs a window.)
+    HWND probe = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    ASSERT_NE(probe, nullptr);
+    ASSERT_TRUE(waitFor([&] {
+        if (!OpenClipboard(probe)) return true;
+        CloseClipboard();
+        return false;
+    }));
+    DestroyWindow(probe);
+    ASSERT_TRUE(bringToFront(app.window));
+    pressChord({VK_CONTROL, VK_SHIFT, 'V'});
+    EXPECT_TRUE(statusReads(app.window, L"Clipboard busy. Try again.")) << statusLine(app.window);
+    EXPECT_EQ(FindWindowW(L"#32770", kDialogTitle), nullptr);
+    holder.waitExit(10000);
+    EXPECT_EQ(app.close(), 0u);
+}
+
+TEST(SmartPaste, KeyboardChoosesCopy) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    struct Row {
+        const char* name;
+        std::initializer_list<WORD> keys;
+    };
+    const Row rows[] = {
+        {"Enter, the default button", {VK_RETURN}},
+        {"Alt + C, the mnemonic", {VK_MENU, 'C'}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
+        HWND dialog = openSmartPaste(app);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(waitFor([&] { return GetForegroundWindow() == dialog; }));
+        pressChord({VK_DOWN});  // Host name
+        ASSERT_TRUE(waitFor([&] { return itemText(dialog, kPreview) == L"shop.example.com"; }));
+        pressChord(row.keys);
+        EXPECT_TRUE(waitFor(dialogGone));
+        EXPECT_TRUE(statusReads(app.window, L"Copied \u00B7 Host name")) << statusLine(app.window);
+        EXPECT_EQ(clipboardText(), L"shop.example.com");
+    }
+    EXPECT_EQ(app.close(), 0u);
+}
+
+// Runs on a 640 x 400 screen: (400 - 72) * 96 / 396 rounds to 80 dpi, so the 542 x 396 client
+// shrinks to 452 x 330 pixels, centred in the work area.
+TEST(SmartPasteSmallScreen, DialogShrinksToFitTheWorkArea) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
+    HWND dialog = openSmartPaste(app);
+    ASSERT_NE(dialog, nullptr);
+    RECT client{}, frame{}, work{}, copy{};
+    GetClientRect(dialog, &client);
+    GetWindowRect(dialog, &frame);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_EQ(client.right, 452);
+    EXPECT_EQ(client.bottom, 330);
+    EXPECT_NEAR(frame.left - work.left, work.right - frame.right, 1);
+    EXPECT_NEAR(frame.top - work.top, work.bottom - frame.bottom, 1);
+    // The controls shrink with it: Copy at 245, 342 and 111 x 35 logical units.
+    GetWindowRect(GetDlgItem(dialog, kCopy), &copy);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&copy), 2);
+    EXPECT_EQ(copy.left, 204);
+    EXPECT_EQ(copy.top, 285);
+    EXPECT_EQ(copy.right - copy.left, 93);
+    EXPECT_EQ(copy.bottom - copy.top, 29);
+    EXPECT_TRUE(waitFor([&] { return dialogPainted(dialog); }));
+    EXPECT_TRUE(saveWindowShot(dialog, L"smart-paste-small-screen.bmp"));
+    click(dialog, kCancel);
+    EXPECT_TRUE(waitFor(dialogGone));
+    EXPECT_EQ(app.close(), 0u);
+}
+
 TEST(SmartPasteLooks, ScreenshotsInLightAndDark) {
     for (const DWORD theme : {1u, 2u}) {
         const wchar_t* name = theme == 1 ? L"smart-paste-light.bmp" : L"smart-paste-dark.bmp";
@@ -372,9 +476,7 @@ TEST(SmartPasteLooks, ScreenshotsInLightAndDark) {
         ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
         HWND dialog = openSmartPaste(app);
         ASSERT_NE(dialog, nullptr);
-        // Let the dialog finish painting before the shot.
-        RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        Sleep(300);
+        EXPECT_TRUE(waitFor([&] { return dialogPainted(dialog); }));
         EXPECT_TRUE(saveWindowShot(dialog, name));
         click(dialog, kCancel);
         EXPECT_TRUE(waitFor(dialogGone));

@@ -1,5 +1,5 @@
 #pragma once
-// Screenshots for people to look at: what the screen shows inside a window's rectangle, saved as a
+// Screenshots for people to look at: what the screen shows inside a window's client area, saved as a
 // 24-bit BMP under build/mingw/screenshots (beside the tested program).
 #include <windows.h>
 

@@ -15,8 +15,11 @@ std::wstring screenshotFolder() {
 }
 
 bool saveWindowShot(HWND window, const std::wstring& fileName) {
+    // The client area: without a window manager Wine draws no frame or caption, so the rest of the
+    // window rectangle shows whatever lies beneath.
     RECT rect{};
-    if (!GetWindowRect(window, &rect)) return false;
+    if (!GetClientRect(window, &rect)) return false;
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&rect), 2);
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     if (width <= 0 || height <= 0) return false;

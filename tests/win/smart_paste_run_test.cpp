@@ -117,7 +117,8 @@ void click(HWND dialog, int id) { SendMessageW(GetDlgItem(dialog, id), BM_CLICK,
 
 class SmartPasteRunTest : public testing::Test {
 protected:
-    void SetUp() override {
+    // One owner window for the suite: destroying a visible window costs Wine two seconds.
+    static void SetUpTestSuite() {
         WNDCLASSW windowClass{};
         windowClass.lpfnWndProc = DefWindowProcW;
         windowClass.hInstance = GetModuleHandleW(nullptr);
@@ -125,8 +126,15 @@ protected:
         RegisterClassW(&windowClass);
         owner_ = CreateWindowExW(0, windowClass.lpszClassName, L"Smart Paste test", WS_OVERLAPPEDWINDOW, 100, 100,
                                  800, 600, nullptr, nullptr, windowClass.hInstance, nullptr);
-        ASSERT_NE(owner_, nullptr);
         ShowWindow(owner_, SW_SHOW);
+    }
+    static void TearDownTestSuite() {
+        DestroyWindow(owner_);
+        owner_ = nullptr;
+    }
+
+    void SetUp() override {
+        ASSERT_NE(owner_, nullptr);
         gMainWindow = owner_;
         gInstance = GetModuleHandleW(nullptr);
         modalActive = false;
@@ -143,10 +151,7 @@ protected:
         gDialogSeen = false;
         gModalWhileOpen = false;
     }
-    void TearDown() override {
-        gMainWindow = nullptr;
-        DestroyWindow(owner_);
-    }
+    void TearDown() override { gMainWindow = nullptr; }
 
     // Runs Smart Paste with `action` played once the dialog shows.
     void run(std::function<void(HWND)> action) {
@@ -157,8 +162,10 @@ protected:
         gUserAction = nullptr;
     }
 
-    HWND owner_ = nullptr;
+    static HWND owner_;
 };
+
+HWND SmartPasteRunTest::owner_ = nullptr;
 
 }  // namespace
 
