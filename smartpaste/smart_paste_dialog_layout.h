@@ -51,7 +51,7 @@ int32_t dialogFontHeight(int32_t textSizeChoice, int32_t dpi);
 // What kind of window a control is; the glue maps it onto its class name.
 enum class DialogControlClass { Static, ComboBox, Edit, Button };
 
-struct DialogControlSpec {
+struct DialogControlLayout {
     int32_t id;
     DialogControlClass controlClass;
     int32_t x, y, width, height;  // logical units
@@ -59,7 +59,7 @@ struct DialogControlSpec {
 };
 
 // In creation order, which is also the Tab order.
-inline constexpr std::array<DialogControlSpec, 9> kSmartPasteControls = {{
+inline constexpr std::array<DialogControlLayout, 9> kSmartPasteControls = {{
     {kFormatCaptionId, DialogControlClass::Static, 22, 15, 490, 25, 0},
     {kFormatListId, DialogControlClass::ComboBox, 22, 44, 498, 206, 0x210003u},  // drop-down list, vscroll, tab stop
     {kPreviewCaptionId, DialogControlClass::Static, 22, 85, 498, 24, 0},

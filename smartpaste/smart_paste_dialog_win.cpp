@@ -51,15 +51,15 @@ int32_t placeDialog(HWND dialog) {
 
 void createControls(HWND dialog, SmartPasteRun& run, int32_t dpi, bool targetValid) {
     const HFONT font = run.dialogFont.get();
-    for (const DialogControlSpec& spec : kSmartPasteControls) {
-        DWORD style = spec.style;
-        std::u16string text(controlText(spec.id));
-        if (spec.controlClass == DialogControlClass::Button) style = ownerDrawnButtonStyle(style);
-        if (spec.id == kSmartPastePasteBack && !targetValid) style |= WS_DISABLED;
-        if (spec.id == kFormatCaptionId) text = formatCaption(run.offer.kind);
-        if (spec.id == kDestinationId) text = destinationLine(targetValid, run.target.title);
-        createDialogControl(dialog, dpi, font, spec.id, classNameOf(spec.controlClass), text, spec.x, spec.y,
-                            spec.width, spec.height, style);
+    for (const DialogControlLayout& control : kSmartPasteControls) {
+        DWORD style = control.style;
+        std::u16string text(controlText(control.id));
+        if (control.controlClass == DialogControlClass::Button) style = ownerDrawnButtonStyle(style);
+        if (control.id == kSmartPastePasteBack && !targetValid) style |= WS_DISABLED;
+        if (control.id == kFormatCaptionId) text = formatCaption(run.offer.kind);
+        if (control.id == kDestinationId) text = destinationLine(targetValid, run.target.title);
+        createDialogControl(dialog, dpi, font, control.id, classNameOf(control.controlClass), text, control.x, control.y,
+                            control.width, control.height, style);
     }
 }
 

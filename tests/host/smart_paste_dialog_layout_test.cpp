@@ -71,7 +71,7 @@ TEST(SmartPasteDialogLayout, ControlsInTabOrderInsideTheClientArea) {
     const int32_t expectedOrder[] = {100, 101, 103, 102, 104, 105, 2, 1, 3};
     ASSERT_EQ(kSmartPasteControls.size(), std::size(expectedOrder));
     for (size_t i = 0; i < kSmartPasteControls.size(); ++i) {
-        const DialogControlSpec& c = kSmartPasteControls[i];
+        const DialogControlLayout& c = kSmartPasteControls[i];
         SCOPED_TRACE(testing::Message() << "control " << c.id);
         EXPECT_EQ(c.id, expectedOrder[i]);
         EXPECT_GE(c.x, 0);
@@ -79,9 +79,9 @@ TEST(SmartPasteDialogLayout, ControlsInTabOrderInsideTheClientArea) {
         EXPECT_LE(c.y + c.height, kSmartPasteClientHeight);
     }
     // Cancel, Copy and Paste back sit on one row, left to right, without overlapping.
-    const DialogControlSpec& cancel = kSmartPasteControls[6];
-    const DialogControlSpec& copy = kSmartPasteControls[7];
-    const DialogControlSpec& pasteBack = kSmartPasteControls[8];
+    const DialogControlLayout& cancel = kSmartPasteControls[6];
+    const DialogControlLayout& copy = kSmartPasteControls[7];
+    const DialogControlLayout& pasteBack = kSmartPasteControls[8];
     EXPECT_EQ(cancel.y, copy.y);
     EXPECT_EQ(copy.y, pasteBack.y);
     EXPECT_LE(cancel.x + cancel.width, copy.x);
