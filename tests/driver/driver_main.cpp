@@ -1,13 +1,21 @@
 // A small program that plays "another program on the desktop" for the tests: it writes the
-// clipboard, holds it open, or owns ordinary windows, as the command line asks.
-//   tarnwell_driver set-text <text>          puts CF_UNICODETEXT on the clipboard
-//   tarnwell_driver set-marked-text <text>   the same, marked "CanIgnoreClipboardHistory"
-//   tarnwell_driver set-files <path>...      puts a file list (CF_HDROP) on the clipboard
-//   tarnwell_driver hold-clipboard <ms>      keeps the clipboard open for that long
-//   tarnwell_driver edit-window <title>      shows a window with a focused edit box until closed
+// clipboard, holds it open, checks what is on it, or owns ordinary windows, as the command line asks.
+//   tarnwell_driver set-text <text>             puts CF_UNICODETEXT on the clipboard
+//   tarnwell_driver set-marked-text <text>      the same, marked "CanIgnoreClipboardHistory"
+//   tarnwell_driver set-bytes <format> <hex>    puts exactly these bytes in that format, alone
+//   tarnwell_driver set-long-text <units>       puts that many 'x' and a NUL as CF_UNICODETEXT
+//   tarnwell_driver set-files <path>...         puts a CF_HDROP list of the paths
+//   tarnwell_driver check-format <format> <hex> exit 0 when that format holds exactly these bytes,
+//                                               1 when it holds others, 2 when it is absent
+//   tarnwell_driver hold-clipboard <ms>         keeps the clipboard open for that long
+//   tarnwell_driver window <title> [--password] [--class <name>]
+//       shows a top-level window of that class (default "TarnwellDriver.Window") with two edit
+//       boxes, the first focused (a password box with --password), and runs until killed.
+//       Posting it WM_APP + 1 moves the focus to the second edit box.
 #include <windows.h>
 #include <shlobj.h>
 
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -15,23 +23,51 @@
 
 namespace {
 
-struct Format {
-    UINT id;
-    std::vector<char> bytes;
-};
+using Bytes = std::vector<uint8_t>;
 
-// One copy with every format given; the clipboard owns each block once SetClipboardData succeeds.
-bool setClipboard(const std::vector<Format>& formats) {
+constexpr UINT kMoveFocusMessage = WM_APP + 1;
+
+bool putBlock(UINT format, const void* data, size_t bytes) {
     if (!OpenClipboard(nullptr)) return false;
     EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool ok = false;
+    if (block) {
+        if (void* target = GlobalLock(block)) {
+            if (bytes) std::memcpy(target, data, bytes);
+            GlobalUnlock(block);
+            // The clipboard owns the block once SetClipboardData succeeds.
+            ok = SetClipboardData(format, block) != nullptr;
+        }
+        if (!ok) GlobalFree(block);
+    }
+    CloseClipboard();
+    return ok;
+}
+
+bool setClipboardText(const std::wstring& text) {
+    return putBlock(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+}
+
+// Text and the marker that asks clipboard monitors to leave it alone, as one copy.
+bool setMarkedText(const std::wstring& text) {
+    if (!OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    const DWORD markerValue = 0;
+    const struct {
+        UINT format;
+        const void* data;
+        size_t bytes;
+    } items[] = {{CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(wchar_t)},
+                 {RegisterClipboardFormatW(L"CanIgnoreClipboardHistory"), &markerValue, sizeof markerValue}};
     bool ok = true;
-    for (const Format& format : formats) {
+    for (const auto& item : items) {
         bool set = false;
-        if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, format.bytes.size())) {
-            if (void* data = GlobalLock(block)) {
-                std::memcpy(data, format.bytes.data(), format.bytes.size());
+        if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, item.bytes)) {
+            if (void* target = GlobalLock(block)) {
+                std::memcpy(target, item.data, item.bytes);
                 GlobalUnlock(block);
-                set = SetClipboardData(format.id, block) != nullptr;
+                set = SetClipboardData(item.format, block) != nullptr;  // the clipboard owns it from here
             }
             if (!set) GlobalFree(block);
         }
@@ -41,36 +77,64 @@ bool setClipboard(const std::vector<Format>& formats) {
     return ok;
 }
 
-Format textFormat(const std::wstring& text) {
-    const char* begin = reinterpret_cast<const char*>(text.c_str());
-    return {CF_UNICODETEXT, std::vector<char>(begin, begin + (text.size() + 1) * sizeof(wchar_t))};
+int hexDigit(wchar_t c) {
+    if (c >= L'0' && c <= L'9') return c - L'0';
+    if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+    return -1;
 }
 
-Format fileListFormat(int count, wchar_t** paths) {
-    std::wstring list;
-    for (int i = 0; i < count; ++i) {
-        list += paths[i];
-        list += L'\0';
+bool parseHex(const std::wstring& hex, Bytes& out) {
+    if (hex.size() % 2 != 0) return false;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const int high = hexDigit(hex[i]), low = hexDigit(hex[i + 1]);
+        if (high < 0 || low < 0) return false;
+        out.push_back(static_cast<uint8_t>(high * 16 + low));
     }
-    list += L'\0';
-    DROPFILES header{};
-    header.pFiles = sizeof header;
-    header.fWide = TRUE;
-    std::vector<char> bytes(sizeof header + list.size() * sizeof(wchar_t));
-    std::memcpy(bytes.data(), &header, sizeof header);
-    std::memcpy(bytes.data() + sizeof header, list.data(), list.size() * sizeof(wchar_t));
-    return {CF_HDROP, bytes};
+    return true;
 }
 
-HWND gEdit = nullptr;
+bool setFiles(int count, wchar_t** paths) {
+    Bytes block(sizeof(DROPFILES), 0);
+    auto* header = reinterpret_cast<DROPFILES*>(block.data());
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    for (int i = 0; i < count; ++i) {
+        const wchar_t* path = paths[i];
+        const size_t bytes = (std::wcslen(path) + 1) * sizeof(wchar_t);
+        const auto* raw = reinterpret_cast<const uint8_t*>(path);
+        block.insert(block.end(), raw, raw + bytes);
+    }
+    block.insert(block.end(), {0, 0});
+    return putBlock(CF_HDROP, block.data(), block.size());
+}
 
-LRESULT CALLBACK editWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+int checkFormat(UINT format, const Bytes& expected) {
+    for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt) Sleep(20);
+    int result = 2;
+    if (HANDLE data = GetClipboardData(format)) {
+        result = 1;
+        if (const void* bytes = GlobalLock(data)) {
+            const size_t size = GlobalSize(data);
+            if (size == expected.size() && (size == 0 || std::memcmp(bytes, expected.data(), size) == 0)) result = 0;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return result;
+}
+
+HWND gFirstEdit = nullptr;
+HWND gSecondEdit = nullptr;
+
+LRESULT CALLBACK driverWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_SIZE:
-        if (gEdit) MoveWindow(gEdit, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+    case kMoveFocusMessage:
+        SetFocus(gSecondEdit);
         return 0;
-    case WM_SETFOCUS:
-        if (gEdit) SetFocus(gEdit);
+    case WM_ACTIVATE:
+        // Keep the first edit box focused whenever the window comes back to the front.
+        if (LOWORD(wParam) != WA_INACTIVE && GetFocus() != gSecondEdit) SetFocus(gFirstEdit);
         return 0;
     case WM_DESTROY:
         PostQuitMessage(0);
@@ -80,23 +144,26 @@ LRESULT CALLBACK editWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     }
 }
 
-// A plain top-level window whose client area is one multi-line edit box holding the focus: the
-// kind of place a user pastes into.
-int runEditWindow(const wchar_t* title) {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = editWindowProc;
+int runWindow(const std::wstring& title, bool password, const std::wstring& className) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = driverWindowProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = L"TarnwellDriver.EditWindow";
-    RegisterClassW(&windowClass);
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, title, WS_OVERLAPPEDWINDOW, 40, 40, 480, 240,
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+    windowClass.lpszClassName = className.c_str();
+    if (!RegisterClassExW(&windowClass)) return 1;
+    HWND window = CreateWindowExW(0, className.c_str(), title.c_str(), WS_OVERLAPPEDWINDOW, 40, 40, 420, 200,
                                   nullptr, nullptr, windowClass.hInstance, nullptr);
     if (!window) return 1;
-    gEdit = CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL,
-                            0, 0, 480, 240, window, reinterpret_cast<HMENU>(1), windowClass.hInstance, nullptr);
+    const DWORD editStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL | (password ? ES_PASSWORD : 0);
+    gFirstEdit = CreateWindowExW(0, L"Edit", L"", editStyle, 10, 10, 380, 28, window, reinterpret_cast<HMENU>(1),
+                                 windowClass.hInstance, nullptr);
+    gSecondEdit = CreateWindowExW(0, L"Edit", L"", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_AUTOHSCROLL, 10, 50, 380,
+                                  28, window, reinterpret_cast<HMENU>(2), windowClass.hInstance, nullptr);
     ShowWindow(window, SW_SHOW);
     SetForegroundWindow(window);
-    SetFocus(gEdit);
+    SetFocus(gFirstEdit);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
@@ -110,20 +177,43 @@ int runEditWindow(const wchar_t* title) {
 int wmain(int argc, wchar_t** argv) {
     if (argc < 2) return 64;
     const std::wstring command = argv[1];
-    if (command == L"set-text" && argc >= 3) return setClipboard({textFormat(argv[2])}) ? 0 : 1;
-    if (command == L"set-marked-text" && argc >= 3) {
-        const DWORD value = 0;
-        const char* begin = reinterpret_cast<const char*>(&value);
-        Format marker{RegisterClipboardFormatW(L"CanIgnoreClipboardHistory"), std::vector<char>(begin, begin + 4)};
-        return setClipboard({textFormat(argv[2]), marker}) ? 0 : 1;
+    if (command == L"set-text" && argc >= 3) return setClipboardText(argv[2]) ? 0 : 1;
+    if (command == L"set-marked-text" && argc >= 3) return setMarkedText(argv[2]) ? 0 : 1;
+    if (command == L"set-bytes" && argc >= 4) {
+        Bytes bytes;
+        if (!parseHex(argv[3], bytes)) return 64;
+        return putBlock(static_cast<UINT>(_wtoi(argv[2])), bytes.data(), bytes.size()) ? 0 : 1;
     }
-    if (command == L"set-files" && argc >= 3) return setClipboard({fileListFormat(argc - 2, argv + 2)}) ? 0 : 1;
+    if (command == L"set-long-text" && argc >= 3) {
+        return setClipboardText(std::wstring(static_cast<size_t>(_wtoi(argv[2])), L'x')) ? 0 : 1;
+    }
+    if (command == L"set-files" && argc >= 3) return setFiles(argc - 2, argv + 2) ? 0 : 1;
+    if (command == L"check-format" && argc >= 3) {
+        Bytes bytes;
+        if (argc >= 4 && !parseHex(argv[3], bytes)) return 64;
+        return checkFormat(static_cast<UINT>(_wtoi(argv[2])), bytes);
+    }
     if (command == L"hold-clipboard" && argc >= 3) {
-        if (!OpenClipboard(nullptr)) return 1;
+        // With an owner window: Wine lets a second opener without an owner in while the first
+        // opened without one too.
+        HWND owner = CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        int attempt = 0;
+        while (!OpenClipboard(owner) && ++attempt < 100) Sleep(20);
+        if (attempt == 100) return 1;
         Sleep(static_cast<DWORD>(_wtoi(argv[2])));
         CloseClipboard();
         return 0;
     }
-    if (command == L"edit-window" && argc >= 3) return runEditWindow(argv[2]);
+    if (command == L"window" && argc >= 3) {
+        bool password = false;
+        std::wstring className = L"TarnwellDriver.Window";
+        for (int i = 3; i < argc; ++i) {
+            const std::wstring option = argv[i];
+            if (option == L"--password") password = true;
+            else if (option == L"--class" && i + 1 < argc) className = argv[++i];
+            else return 64;
+        }
+        return runWindow(argv[2], password, className);
+    }
     return 64;
 }

@@ -283,10 +283,10 @@ struct EditWindow {
     HWND edit = nullptr;
 
     bool start(const std::wstring& title) {
-        if (!process.start(quoted(driverExePath()) + L" edit-window \"" + title + L"\"")) return false;
+        if (!process.start(quoted(driverExePath()) + L" window \"" + title + L"\"")) return false;
         return waitFor([&] {
-            window = FindWindowW(L"TarnwellDriver.EditWindow", title.c_str());
-            edit = window ? FindWindowExW(window, nullptr, L"Edit", nullptr) : nullptr;
+            window = FindWindowW(L"TarnwellDriver.Window", title.c_str());
+            edit = window ? GetDlgItem(window, 1) : nullptr;  // the first edit box, focused
             return edit != nullptr && GetForegroundWindow() == window;
         });
     }
