@@ -71,10 +71,11 @@ void runSmartPaste() {
     if (modalActive || !IsWindowEnabled(gMainWindow)) return;
 
     const DWORD start = GetClipboardSequenceNumber();
+    if (start == 0) return show(u"Clipboard busy. Try again.");
     bool protectedItem = false;
     {
         ClipboardGuard clipboard(gMainWindow);
-        if (start == 0 || !clipboard.isOpen()) return show(u"Clipboard busy. Try again.");
+        if (!clipboard.isOpen()) return show(u"Clipboard busy. Try again.");
         protectedItem = isProtectedClipboardItem();
     }
     if (protectedItem) return show(u"Smart Paste skipped a protected clipboard item.");
