@@ -33,6 +33,7 @@ enable_testing()
 file(GLOB DRIVER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/driver/*.cpp)
 add_executable(tarnwell_driver ${DRIVER_SOURCES})
 target_compile_options(tarnwell_driver PRIVATE ${PROJECT_WARNINGS})
+target_include_directories(tarnwell_driver PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_options(tarnwell_driver PRIVATE -municode)
 target_link_libraries(tarnwell_driver PRIVATE ${WIN_LIBS})
 

@@ -230,7 +230,7 @@ TEST(SmartPaste, NothingToOfferOrProtectedOpensNoDialog) {
     const Row rows[] = {
         {L"set-files C:\\windows\\win.ini C:\\windows\\system.ini",
          L"Copy ordinary, non-sensitive text first (up to 128K)."},
-        {L"set-marked-text \"https://example.com/?utm_source=a\"", L"Smart Paste skipped a protected clipboard item."},
+        {L"set-text-with-marker CanIgnoreClipboardHistory", L"Smart Paste skipped a protected clipboard item."},
         {L"set-text \"password=hunter2\"", L"Copy ordinary, non-sensitive text first (up to 128K)."},
     };
     for (const Row& row : rows) {
