@@ -46,7 +46,7 @@ void dispatchCommand(int32_t id) {
         showActionsMenu();
         return;
     case CommandRoute::Settings:
-        // The settings window (Parts 6.3 to 6.5) does not exist yet.
+        // The settings window does not exist yet.
         return;
     case CommandRoute::ShowPage:
         showPage(id - cmd::firstPage);

@@ -1,5 +1,5 @@
 #pragma once
-// The one dispatcher every input path ends in (Part 1.3): clicks, Enter and Space, Page Up and
+// The one dispatcher every input path ends in: clicks, Enter and Space, Page Up and
 // Page Down, F2, F10, the Actions menu and, later, the hot key and the accessibility actions.
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 
 // What the rail's hint shows about the global hot key.
 struct HotKeyState {
-    // Until the first registration (applySettings, Part 1.4) reports otherwise, the rail shows the
+    // Until the first registration (applySettings) reports otherwise, the rail shows the
     // default caption rather than a failure that has not happened.
     bool hotKeyRegistered = true;
     std::u16string hotKeyCaption = u"Ctrl + Alt + V";  // until the first registration

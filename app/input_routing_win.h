@@ -1,5 +1,5 @@
 #pragma once
-// Keys and mouse of the main window (Part 1.2): each message is turned into interaction state or a
+// Keys and mouse of the main window: each message is turned into interaction state or a
 // command id for dispatchCommand, resolved against the hit list of the last paint.
 #include <windows.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The decisions behind the keys and mouse buttons of Part 1.2, apart from the messages that carry
+// The decisions behind the main window's keys and mouse buttons, apart from the messages that carry
 // them, so host tests can read them.
 #include "app/command_ids.h"
 #include "ui/hit_list.h"

@@ -40,7 +40,7 @@ void setDwmDword(HWND window, DWORD attribute, DWORD value) {
 
 bool isHighContrast() {
     HIGHCONTRASTW info{};
-    static_assert(sizeof info == 16, "the Part passes a 16-byte HIGHCONTRASTW (64-bit layout)");
+    static_assert(sizeof info == 16, "SPI_GETHIGHCONTRAST gets a 16-byte HIGHCONTRASTW (64-bit layout)");
     info.cbSize = sizeof info;
     if (!SystemParametersInfoW(SPI_GETHIGHCONTRAST, info.cbSize, &info, 0)) return false;
     return (info.dwFlags & HCF_HIGHCONTRASTON) != 0;

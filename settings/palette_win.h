@@ -1,5 +1,5 @@
 #pragma once
-// The system side of Part 6.2: reads the Windows appearance state, fills gPalette through the
+// The system side of the appearance: reads the Windows appearance state, fills gPalette through the
 // portable palette functions and applies the window effects of a top-level window.
 #include <windows.h>
 

@@ -16,10 +16,18 @@ RoundRectPixels roundRectPixels(const LayoutScale& scale, int32_t x, int32_t y, 
         box.width = stretchXSigned(scale, x + w) - box.left;
         if (radius > 6 && h > 26) box.radius = 6;
     }
-    box.L = static_cast<float>(toPixels(scale, box.left)) + 0.5f;
-    box.T = static_cast<float>(toPixels(scale, y)) + 0.5f;
-    box.R = static_cast<float>(toPixels(scale, box.left + box.width)) - 0.5f;
-    box.B = static_cast<float>(toPixels(scale, y + h)) - 0.5f;
+    // The half-pixel inset on both sides would leave a box one pixel thick (the rail's divider,
+    // h = 1) with no area at all; such an axis keeps its full pixel extent instead.
+    const int32_t left = toPixels(scale, box.left);
+    const int32_t right = toPixels(scale, box.left + box.width);
+    const int32_t top = toPixels(scale, y);
+    const int32_t bottom = toPixels(scale, y + h);
+    const float insetX = right - left > 1 ? 0.5f : 0.0f;
+    const float insetY = bottom - top > 1 ? 0.5f : 0.0f;
+    box.L = static_cast<float>(left) + insetX;
+    box.T = static_cast<float>(top) + insetY;
+    box.R = static_cast<float>(right) - insetX;
+    box.B = static_cast<float>(bottom) - insetY;
     box.diameter = static_cast<float>(toPixels(scale, std::min({box.width, h, 2 * box.radius})));
     return box;
 }

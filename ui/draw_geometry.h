@@ -11,7 +11,8 @@ struct RoundRectPixels {
     int32_t left;      // logical, after stretching
     int32_t width;     // logical
     int32_t radius;    // logical, after the large-box limit
-    float L, T, R, B;  // pixel box, inset half a pixel so a 1-pixel outline sits on pixel centres
+    float L, T, R, B;  // pixel box, inset half a pixel so a 1-pixel outline sits on pixel centres;
+                       // an axis at most one pixel thick is not inset (it would have no area)
     float diameter;    // corner diameter in pixels
 };
 

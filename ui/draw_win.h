@@ -1,5 +1,5 @@
 #pragma once
-// The four drawing primitives of Part 2.2. Positions are content coordinates (design x or negative
+// The four drawing primitives. Positions are content coordinates (design x or negative
 // logical x, logical y), drawn relative to the device context's viewport origin, which is the
 // content origin while the painters run. Colours are palette values 0xRRGGBB.
 #include <windows.h>

@@ -106,10 +106,13 @@ void paintFrame(HDC dc, int32_t width, int32_t height) {
     }
 }
 
-void showActionsMenu() {
-    UpdateWindow(gMainWindow);  // a pending repaint runs now, so the hit list is the current frame
+namespace {
+
+// The chosen item's id, or 0 when nothing was chosen (Esc, a click outside, no menu). The menu is
+// destroyed before the choice runs.
+int trackActionsMenu() {
     PopupMenu menu;
-    if (!menu.get()) return;
+    if (!menu.get()) return 0;
     for (const ActionsMenuItem& item : actionsMenuItems(gHitList, currentPage)) {
         if (item.separatorBefore) AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
         const std::wstring text = toWide(item.text);
@@ -118,12 +121,18 @@ void showActionsMenu() {
     }
     POINT at{toPixels(12), toPixels(58)};
     ClientToScreen(gMainWindow, &at);
-    modalActive = true;
-    const int chosen =
-        static_cast<int>(TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0, gMainWindow, nullptr));
+    modalActive = true;  // the menu's own loop re-enters the window procedure
+    const BOOL chosen = TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0, gMainWindow, nullptr);
     modalActive = false;
-    if (chosen != 0) {
-        gInteraction.selectedId = chosen;
-        dispatchCommand(chosen);
-    }
+    return static_cast<int>(chosen);
+}
+
+}  // namespace
+
+void showActionsMenu() {
+    UpdateWindow(gMainWindow);  // a pending repaint runs now, so the hit list is the current frame
+    const int chosen = trackActionsMenu();
+    if (chosen == 0) return;
+    gInteraction.selectedId = chosen;
+    dispatchCommand(chosen);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The window frame of Part 2.4: background, page content and the navigation rail, and the Actions
+// The window frame: background, page content and the navigation rail, and the Actions
 // menu that offers every element of the frame.
 #include "ui/rail_layout.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// How a widget looks for the interaction state of the frame being painted (Parts 2.3, 2.4): fills,
+// How a widget looks for the interaction state of the frame being painted: fills,
 // borders and marks chosen from palette slots. Kept apart from the drawing so host tests can read
 // the decisions.
 #include "settings/palette.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The reusable widgets of Part 2.3. Each clickable one registers its hit region in the same call
+// The reusable widgets of the pages. Each clickable one registers its hit region in the same call
 // that draws it, so what is drawn and what can be clicked are the same box.
 #include <windows.h>
 

@@ -7,3 +7,5 @@ tarnwell_e2e(NAME accessible FILTER "Accessible.*")
 # Needs the frame painter, the rail and the command dispatcher:
 # tarnwell_e2e(NAME accessible_frame FILTER "AccessibleFrame.*")
 tarnwell_e2e(NAME smart_paste_small_screen FILTER "SmartPasteSmallScreen.*" SCREEN 640x400)
+tarnwell_e2e(NAME frame FILTER "Frame.*:-Frame.Screenshots*")
+tarnwell_e2e(NAME screenshots FILTER "Frame.Screenshots*")

@@ -16,7 +16,7 @@ HitList listOf(std::initializer_list<int32_t> ids) {
 
 }  // namespace
 
-TEST(FunctionKey, TableOfPart12) {
+TEST(FunctionKey, FirstPressOnlyAndNeverWhileModal) {
     struct Row {
         int32_t key;
         bool modal;

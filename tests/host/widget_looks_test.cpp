@@ -51,7 +51,7 @@ TEST(SettingRowLook, HoverFillsAndKeyboardSelectionOutlines) {
     }
 }
 
-TEST(PushButtonLook, TableOfPart23) {
+TEST(PushButtonLook, FillBorderTextAndRingByState) {
     const Palette p = distinctPalette();
     const auto accent = static_cast<int32_t>(p.accent);
     const auto border = static_cast<int32_t>(p.border);
@@ -81,7 +81,7 @@ TEST(PushButtonLook, TableOfPart23) {
     }
 }
 
-TEST(RailItemLook, TableOfPart24) {
+TEST(RailItemLook, BackgroundOutlineAndMarkByState) {
     const Palette p = distinctPalette();
     const auto accent = static_cast<int32_t>(p.accent);
     struct Row {

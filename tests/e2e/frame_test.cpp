@@ -1,0 +1,251 @@
+// The frame and rail seen from outside at 980 x 614 and 96 DPI: pixels on the screen, keys and
+// clicks synthesised with SendInput, the registry the program writes.
+#include "e2e/screen_win.h"
+#include "e2e/tarnwell_app.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+namespace {
+
+// Light appearance, default accent and background.
+constexpr uint32_t kBackground = 0xF5F5F5;
+constexpr uint32_t kRail = 0xEBEBEB;
+constexpr uint32_t kSurface = 0xFFFFFF;
+constexpr uint32_t kActiveFill = 0xDEDEDE;
+constexpr uint32_t kAccent = 0x006D4E;
+constexpr uint32_t kDarkBackground = 0x282828;
+constexpr uint32_t kDarkRail = 0x383838;
+constexpr uint32_t kDarkAccent = 0x5CD9AE;
+
+// Window y of each page item at 980 x 614: 58, 101, 144, 187, and Setup anchored to the bottom.
+constexpr std::array<int, 5> kPageItemY = {58, 101, 144, 187, 513};
+constexpr std::array<const wchar_t*, 5> kPageFileNames = {L"clipboard", L"notebook", L"capture", L"text-tools",
+                                                          L"setup"};
+
+// The accent mark sits at the item's left edge (x 7..9), vertically centred on the 40-unit item.
+POINT markPoint(int page) { return {8, kPageItemY[page] + 20}; }
+
+class Frame : public testing::Test {
+protected:
+    void SetUp() override {
+        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Fellmoor");
+    }
+    // Starts the program and waits for its first frame (the Clipboard page's mark).
+    void startApp(uint32_t accent = kAccent) {
+        ASSERT_TRUE(app_.start());
+        ASSERT_EQ(app_.clientSize().cx, 980);
+        ASSERT_EQ(app_.clientSize().cy, 614);
+        // Keep the pointer over empty content so no rail item is hovered.
+        movePointerTo(app_.window, 600, 300);
+        bringToFront(app_.window);
+        ASSERT_TRUE(showsPage(0, accent));
+    }
+    void TearDown() override {
+        if (app_.window) {
+            EXPECT_EQ(app_.close(), 0u);
+        }
+    }
+    bool showsPage(int page, uint32_t accent = kAccent) {
+        return waitForPixel(app_.window, markPoint(page).x, markPoint(page).y, accent);
+    }
+    TarnwellApp app_;
+};
+
+}  // namespace
+
+TEST_F(Frame, SelectionMarkFollowsThePageAndOnlyTheShownPageHasIt) {
+    startApp();
+    for (int page = 0; page < 5; ++page) {
+        SCOPED_TRACE(testing::Message() << "page " << page);
+        if (page > 0) pressKey(VK_NEXT);
+        ASSERT_TRUE(showsPage(page));
+        // The shown page's item is filled with activeFill; the others are bare rail.
+        EXPECT_EQ(clientPixel(app_.window, 150, kPageItemY[page] + 3), kActiveFill);
+        for (int other = 0; other < 5; ++other) {
+            if (other == page) continue;
+            EXPECT_EQ(clientPixel(app_.window, markPoint(other).x, markPoint(other).y), kRail) << "page " << other;
+        }
+    }
+}
+
+// Hovering each rail item fills its 40-unit box with surface: its top edge lies at the item's window y.
+TEST_F(Frame, RailItemsSitAtTheirWindowPositions) {
+    startApp();
+    struct Item {
+        const char* name;
+        int top;
+    };
+    const Item items[] = {{"title", 7},     {"Notebook", 101}, {"Capture", 144}, {"Text tools", 187},
+                          {"Setup", 513},   {"Actions", 465},  {"Settings", 560}};
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.name);
+        movePointerTo(app_.window, 100, item.top + 20);
+        EXPECT_TRUE(waitForPixel(app_.window, 150, item.top + 2, kSurface));
+        EXPECT_TRUE(waitForPixel(app_.window, 150, item.top + 37, kSurface));
+        EXPECT_EQ(clientPixel(app_.window, 150, item.top - 2), kRail);
+        EXPECT_EQ(clientPixel(app_.window, 150, item.top + 42), kRail);
+    }
+    // Nothing is hovered over the empty content area.
+    movePointerTo(app_.window, 600, 300);
+    EXPECT_TRUE(waitForPixel(app_.window, 150, 562, kRail));
+}
+
+TEST_F(Frame, ShiftTabSelectsTheSettingsItemWithAnAccentOutline) {
+    startApp();
+    INPUT inputs[4]{};
+    for (INPUT& input : inputs) input.type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = VK_SHIFT;
+    inputs[1].ki.wVk = VK_TAB;
+    inputs[2].ki.wVk = VK_TAB;
+    inputs[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs[3].ki.wVk = VK_SHIFT;
+    inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(4, inputs, sizeof(INPUT));
+    // Settings is the last region; its box is surface-filled from 560 to 600 with an accent outline.
+    ASSERT_TRUE(waitForPixel(app_.window, 150, 580, kSurface) || waitForPixel(app_.window, 150, 563, kSurface));
+    bool outlined = false;
+    for (int x = 6; x <= 9 && !outlined; ++x) outlined = clientPixel(app_.window, x, 575) == kAccent;
+    EXPECT_TRUE(outlined);
+    // Enter runs the selection: F2's command does nothing yet, and the window stays as it is.
+    pressKey(VK_RETURN);
+    EXPECT_TRUE(showsPage(0));
+}
+
+TEST_F(Frame, ClickingTheRailTitleFlipsNarrowAndNarrowsTheRail) {
+    startApp();
+    EXPECT_EQ(clientPixel(app_.window, 100, 300), kRail);
+    clickClient(app_.window, 100, 27);
+    EXPECT_TRUE(waitFor([] { return readProgramValue(L"Narrow", 99) == 1; }));
+    // 58 units wide: x 100 is content background now, x 30 still rail.
+    EXPECT_TRUE(waitForPixel(app_.window, 100, 300, kBackground));
+    EXPECT_EQ(clientPixel(app_.window, 30, 300), kRail);
+    EXPECT_TRUE(showsPage(0));  // the mark stays at the item's left edge
+
+    clickClient(app_.window, 29, 27);  // the narrow title item spans x 7..51
+    EXPECT_TRUE(waitFor([] { return readProgramValue(L"Narrow", 99) == 0; }));
+    EXPECT_TRUE(waitForPixel(app_.window, 100, 300, kRail));
+}
+
+TEST_F(Frame, NarrowStoredBeforeStartGivesTheNarrowRail) {
+    DWORD one = 1;
+    RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Fellmoor\\Tarnwell", L"Narrow", REG_DWORD, &one, sizeof one);
+    startApp();
+    EXPECT_TRUE(waitForPixel(app_.window, 100, 300, kBackground));
+    EXPECT_EQ(clientPixel(app_.window, 30, 300), kRail);
+}
+
+TEST_F(Frame, ClickingAPageItemShowsThatPage) {
+    startApp();
+    clickClient(app_.window, 100, 144 + 20);
+    EXPECT_TRUE(showsPage(2));
+    movePointerTo(app_.window, 600, 300);
+}
+
+TEST_F(Frame, PageDownFromSetupWrapsToClipboard) {
+    startApp();
+    ASSERT_TRUE(showsPage(0));
+    pressKey(VK_PRIOR);  // Page Up on Clipboard: Setup
+    ASSERT_TRUE(showsPage(4));
+    EXPECT_EQ(clientPixel(app_.window, markPoint(0).x, markPoint(0).y), kRail);
+    pressKey(VK_NEXT);
+    EXPECT_TRUE(showsPage(0));
+    EXPECT_EQ(clientPixel(app_.window, markPoint(4).x, markPoint(4).y), kRail);
+}
+
+TEST_F(Frame, F10OpensTheActionsMenuAndTheKeyboardChoosesAPage) {
+    startApp();
+    ASSERT_TRUE(showsPage(0));
+    pressKey(VK_F10);
+    HWND menu = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        menu = FindWindowW(L"#32768", nullptr);
+        return menu != nullptr && IsWindowVisible(menu);
+    }));
+    // It opens at the client point (12, 58), below the title item.
+    RECT menuRect{};
+    GetWindowRect(menu, &menuRect);
+    POINT anchor{12, 58};
+    ClientToScreen(app_.window, &anchor);
+    EXPECT_NEAR(menuRect.left, anchor.x, 2);
+    EXPECT_NEAR(menuRect.top, anchor.y, 2);
+    // Items: "Tarnwell", separator, Clipboard (checked), Notebook, ... The separator is skipped.
+    for (int i = 0; i < 3; ++i) pressKey(VK_DOWN);
+    pressKey(VK_RETURN);
+    EXPECT_TRUE(waitFor([&] { return !IsWindowVisible(menu) || FindWindowW(L"#32768", nullptr) == nullptr; }));
+    EXPECT_TRUE(showsPage(1));
+    EXPECT_EQ(clientPixel(app_.window, markPoint(0).x, markPoint(0).y), kRail);
+}
+
+TEST_F(Frame, EscapeClosesTheActionsMenuAndChangesNothing) {
+    startApp();
+    pressKey(VK_F10);
+    ASSERT_TRUE(waitFor([] {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        return menu != nullptr && IsWindowVisible(menu);
+    }));
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(waitFor([] {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        return menu == nullptr || !IsWindowVisible(menu);
+    }));
+    EXPECT_TRUE(showsPage(0));
+    // F10 works again afterwards: modalActive was cleared.
+    pressKey(VK_F10);
+    EXPECT_TRUE(waitFor([] {
+        HWND menu = FindWindowW(L"#32768", nullptr);
+        return menu != nullptr && IsWindowVisible(menu);
+    }));
+    pressKey(VK_ESCAPE);
+}
+
+TEST_F(Frame, DarkThemeChosenBeforeStartPaintsTheDarkTint) {
+    setPreference(L"Theme", 2);
+    startApp(kDarkAccent);
+    EXPECT_TRUE(waitForPixel(app_.window, 600, 300, kDarkBackground));
+    EXPECT_EQ(clientPixel(app_.window, 100, 300), kDarkRail);
+    EXPECT_TRUE(showsPage(0, kDarkAccent));
+}
+
+// Not compared: screenshots of every page in both appearances for people to look at, written to
+// screenshots/ in the build folder (the tests' working folder).
+TEST_F(Frame, ScreenshotsOfEveryPageInLightAndDark) {
+    CreateDirectoryW(L"screenshots", nullptr);
+    for (const int theme : {1, 2}) {
+        setPreference(L"Theme", static_cast<DWORD>(theme));
+        const uint32_t accent = theme == 2 ? kDarkAccent : kAccent;
+        startApp(accent);
+        for (int page = 0; page < 5; ++page) {
+            if (page > 0) pressKey(VK_NEXT);
+            ASSERT_TRUE(showsPage(page, accent));
+            const std::wstring path = std::wstring(L"screenshots\\") + kPageFileNames[page] +
+                                      (theme == 2 ? L"-dark.png" : L"-light.png");
+            EXPECT_TRUE(saveClientPng(app_.window, path));
+        }
+        if (theme == 1) {
+            // The narrow rail, and the Settings item keyboard-selected, on the light Clipboard page.
+            pressKey(VK_NEXT);
+            ASSERT_TRUE(showsPage(0, accent));
+            clickClient(app_.window, 100, 27);
+            ASSERT_TRUE(waitForPixel(app_.window, 100, 300, kBackground));
+            movePointerTo(app_.window, 600, 300);
+            INPUT inputs[4]{};
+            for (INPUT& input : inputs) input.type = INPUT_KEYBOARD;
+            inputs[0].ki.wVk = VK_SHIFT;
+            inputs[1].ki.wVk = VK_TAB;
+            inputs[2].ki.wVk = VK_TAB;
+            inputs[2].ki.dwFlags = KEYEVENTF_KEYUP;
+            inputs[3].ki.wVk = VK_SHIFT;
+            inputs[3].ki.dwFlags = KEYEVENTF_KEYUP;
+            SendInput(4, inputs, sizeof(INPUT));
+            ASSERT_TRUE(waitForPixel(app_.window, 30, 563, kSurface));
+            EXPECT_TRUE(saveClientPng(app_.window, L"screenshots\\narrow-rail-light.png"));
+            clickClient(app_.window, 29, 27);  // back to the wide rail for the next start
+            ASSERT_TRUE(waitForPixel(app_.window, 100, 300, kRail));
+        }
+        EXPECT_EQ(app_.close(), 0u);
+        app_.window = nullptr;
+    }
+}

@@ -1,0 +1,147 @@
+#include "e2e/screen_win.h"
+
+#include "support/test_env_win.h"
+
+#include <gdiplus.h>
+
+#include <vector>
+
+namespace {
+
+POINT toScreen(HWND window, int x, int y) {
+    POINT point{x, y};
+    ClientToScreen(window, &point);
+    return point;
+}
+
+void sendMouse(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof input);
+}
+
+// The screen DC from GetDC(nullptr), released at the end of the scope.
+class ScreenDc {
+public:
+    ScreenDc() : dc_(GetDC(nullptr)) {}
+    ScreenDc(const ScreenDc&) = delete;
+    ScreenDc& operator=(const ScreenDc&) = delete;
+    ~ScreenDc() { ReleaseDC(nullptr, dc_); }
+    HDC get() const { return dc_; }
+
+private:
+    HDC dc_;
+};
+
+// A bitmap of the screen's format in a memory context of its own; the bitmap is selected out again
+// before it is read.
+class Capture {
+public:
+    Capture(HDC screen, int width, int height)
+        : memory_(CreateCompatibleDC(screen)), bitmap_(CreateCompatibleBitmap(screen, width, height)),
+          previous_(SelectObject(memory_, bitmap_)) {}
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+    ~Capture() {
+        deselect();
+        DeleteObject(bitmap_);
+        DeleteDC(memory_);
+    }
+    HDC dc() const { return memory_; }
+    HBITMAP bitmap() {
+        deselect();
+        return bitmap_;
+    }
+
+private:
+    void deselect() {
+        if (previous_) SelectObject(memory_, previous_);
+        previous_ = nullptr;
+    }
+    HDC memory_;
+    HBITMAP bitmap_;
+    HGDIOBJ previous_;
+};
+
+}  // namespace
+
+uint32_t clientPixel(HWND window, int x, int y) {
+    const POINT at = toScreen(window, x, y);
+    ScreenDc screen;
+    const COLORREF colour = GetPixel(screen.get(), at.x, at.y);
+    return (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
+}
+
+bool waitForPixel(HWND window, int x, int y, uint32_t colour, DWORD timeoutMs) {
+    return waitFor([&] { return clientPixel(window, x, y) == colour; }, timeoutMs);
+}
+
+void bringToFront(HWND window) {
+    SetForegroundWindow(window);
+    waitFor([&] { return GetForegroundWindow() == window; }, 3000);
+}
+
+void pressKey(WORD virtualKey) {
+    INPUT inputs[2]{};
+    inputs[0].type = INPUT_KEYBOARD;
+    inputs[0].ki.wVk = virtualKey;
+    inputs[1] = inputs[0];
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, inputs, sizeof(INPUT));
+}
+
+void movePointerTo(HWND window, int x, int y) {
+    const POINT at = toScreen(window, x, y);
+    SetCursorPos(at.x, at.y);
+}
+
+void clickClient(HWND window, int x, int y) {
+    movePointerTo(window, x, y);
+    Sleep(50);
+    sendMouse(MOUSEEVENTF_LEFTDOWN);
+    Sleep(50);
+    sendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+bool saveClientPng(HWND window, const std::wstring& path) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const POINT origin = toScreen(window, 0, 0);
+    const int width = client.right;
+    const int height = client.bottom;
+
+    ScreenDc screen;
+    Capture capture(screen.get(), width, height);
+    BitBlt(capture.dc(), 0, 0, width, height, screen.get(), origin.x, origin.y, SRCCOPY);
+
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartupInput input;
+    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    bool saved = false;
+    {
+        Gdiplus::GpBitmap* image = nullptr;
+        if (Gdiplus::DllExports::GdipCreateBitmapFromHBITMAP(capture.bitmap(), nullptr, &image) == Gdiplus::Ok) {
+            // The PNG encoder's class id.
+            const CLSID png = {0x557CF406, 0x1A04, 0x11D3, {0x9A, 0x73, 0x00, 0x00, 0xF8, 0x1E, 0xF3, 0x2E}};
+            saved = Gdiplus::DllExports::GdipSaveImageToFile(image, path.c_str(), &png, nullptr) == Gdiplus::Ok;
+            Gdiplus::DllExports::GdipDisposeImage(image);
+        }
+    }
+    Gdiplus::GdiplusShutdown(token);
+    return saved;
+}
+
+void setPreference(const wchar_t* name, DWORD value) {
+    RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Fellmoor\\Preferences\\Tarnwell", name, REG_DWORD, &value,
+                    sizeof value);
+}
+
+DWORD readProgramValue(const wchar_t* name, DWORD defaultValue) {
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Fellmoor\\Tarnwell", name, RRF_RT_REG_DWORD, nullptr, &value,
+                     &size) != ERROR_SUCCESS)
+        return defaultValue;
+    return value;
+}
