@@ -18,6 +18,8 @@ void initAfterCreate() {
     setAccessibleCommandHandler(dispatchCommand);
     SetTimer(gMainWindow, EdgePollTimer, kEdgePollPeriodMs, nullptr);
     applySettings();
+    // A screen reader's default action on an element runs the element's command.
+    setAccessibleCommandHandler(dispatchCommand);
 }
 
 void releaseOnDestroy() { stopClipboardCapture(gMainWindow); }

@@ -36,6 +36,7 @@ target_compile_options(tarnwell_driver PRIVATE ${PROJECT_WARNINGS})
 target_include_directories(tarnwell_driver PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_options(tarnwell_driver PRIVATE -municode)
 target_link_libraries(tarnwell_driver PRIVATE ${WIN_LIBS})
+target_include_directories(tarnwell_driver PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 
 set(TEST_ENV "TARNWELL_EXE=$<TARGET_FILE:Tarnwell>;TARNWELL_DRIVER=$<TARGET_FILE:tarnwell_driver>")
 
@@ -69,3 +70,15 @@ function(tarnwell_e2e)
     ENVIRONMENT "${TEST_ENV};TARNWELL_SCREEN=${E_SCREEN}" TIMEOUT 600)
 endfunction()
 include(tests/e2e/cases.cmake)
+
+# Windows-built benchmarks: programs that time real drawing under Wine and print the result; built
+# with everything else, never run as tests.
+file(GLOB BENCH_WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/bench_win/*_bench_win.cpp)
+foreach(src ${BENCH_WIN_SOURCES})
+  get_filename_component(name ${src} NAME_WE)
+  string(REGEX REPLACE "_win$" "" name ${name})
+  add_executable(${name} ${src})
+  target_compile_options(${name} PRIVATE ${PROJECT_WARNINGS})
+  target_link_options(${name} PRIVATE -municode)
+  target_link_libraries(${name} PRIVATE tarnwell_win)
+endforeach()

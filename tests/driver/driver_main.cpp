@@ -1,26 +1,35 @@
 // A small program that plays "another program on the desktop" for the tests: it writes the
 // clipboard, holds it open, checks what is on it, or owns ordinary windows, as the command line asks.
-//   tarnwell_driver set-text <text>                     puts CF_UNICODETEXT on the clipboard
-//   tarnwell_driver set-files <path>...                 puts CF_HDROP (DROPFILES, wide paths)
-//   tarnwell_driver set-dib <width> <height> <bits>     puts a generated packed bitmap as CF_DIB
-//   tarnwell_driver set-text-with-marker <format name> [dword value]
-//                                                      "Marked item" as text plus the named format
-//                                                      holding the value, or one zero byte without
-//   tarnwell_driver set-raw <format> <hex bytes> ...    each format (a number or a name to register)
-//                                                      with exactly these bytes, in one change
-//   tarnwell_driver set-bytes <format> <hex>            puts exactly these bytes (may be none) in that
-//                                                      format, alone
-//   tarnwell_driver set-long-text <units>               puts that many 'x' and a NUL as CF_UNICODETEXT
-//   tarnwell_driver check-format <format> <hex>         exit 0 when that format holds exactly these
-//                                                      bytes, 1 when it holds others, 2 when absent
-//   tarnwell_driver hold-clipboard <ms>                 keeps the clipboard open for that long
+//   tarnwell_driver set-text <text>             puts CF_UNICODETEXT on the clipboard
+//   tarnwell_driver set-bytes <format> <hex>    puts exactly these bytes in that format, alone
+//   tarnwell_driver set-long-text <units>       puts that many 'x' and a NUL as CF_UNICODETEXT
+//   tarnwell_driver set-files <path>...         puts a CF_HDROP list of the paths
+//   tarnwell_driver check-format <format> <hex> exit 0 when that format holds exactly these bytes,
+//                                               1 when it holds others, 2 when it is absent
+//   tarnwell_driver hold-clipboard <ms>         keeps the clipboard open for that long
 //   tarnwell_driver window <title> [--password] [--class <name>]
 //       shows a top-level window of that class (default "TarnwellDriver.Window") with two edit
 //       boxes, the first focused (a password box with --password), and runs until killed.
 //       Posting it WM_APP + 1 moves the focus to the second edit box.
+//   tarnwell_driver set-dib <width> <height> <bits>     puts a generated packed bitmap as CF_DIB
+//   tarnwell_driver set-text-with-marker <format name> [dword value]
+//       "Marked item" as text plus the named format holding the value, or one zero byte without
+//   tarnwell_driver set-raw <format> <hex bytes> ...    each format (a number or a name to register)
+//       with exactly these bytes, in one change
+//   tarnwell_driver set-image <w> <h>           puts a 32-bit CF_DIB with a fixed pattern on the clipboard
+//   tarnwell_driver edit-window <title> [password] [retitle-when-hidden] [copy-when-hidden <text>]
+//       shows a window with one edit control that keeps the keyboard focus; runs until closed.
+//       The "when hidden" options act once, the moment Tarnwell's window is minimised (which is
+//       what handing a paste over to this window does first). Exit code: the length of the
+//       edit's text when the window closed.
+//   tarnwell_driver hold-hotkey <letter>        registers Ctrl + Alt + letter for a window of its
+//       own titled "Driver holds the hot key" and runs until closed; exit code 1 when the
+//       registration failed.
+#include "driver/driver_windows_win.h"
 #include "support/clipboard_blocks.h"
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <cstdint>
 #include <cstring>
@@ -31,45 +40,79 @@
 
 namespace {
 
-using Block = std::pair<UINT, std::vector<uint8_t>>;
+using Bytes = std::vector<uint8_t>;
 
-std::u16string toU16(const wchar_t* text) {
-    return std::u16string(text, text + std::wcslen(text));
-}
+constexpr UINT kMoveFocusMessage = WM_APP + 1;
 
-// Replaces the clipboard content with the blocks, all within one open and close.
-bool setClipboardBlocks(const std::vector<Block>& blocks) {
+bool putBlock(UINT format, const void* data, size_t bytes) {
     if (!OpenClipboard(nullptr)) return false;
     EmptyClipboard();
-    bool ok = true;
-    for (const auto& [format, bytes] : blocks) {
-        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
-        bool placed = false;
-        if (block) {
-            if (void* data = GlobalLock(block)) {
-                std::memcpy(data, bytes.data(), bytes.size());
-                GlobalUnlock(block);
-                // The clipboard owns the block once SetClipboardData succeeds.
-                placed = SetClipboardData(format, block) != nullptr;
-            }
-            if (!placed) GlobalFree(block);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool ok = false;
+    if (block) {
+        if (void* target = GlobalLock(block)) {
+            if (bytes) std::memcpy(target, data, bytes);
+            GlobalUnlock(block);
+            // The clipboard owns the block once SetClipboardData succeeds.
+            ok = SetClipboardData(format, block) != nullptr;
         }
-        ok = ok && placed;
+        if (!ok) GlobalFree(block);
     }
     CloseClipboard();
     return ok;
 }
 
-UINT formatFromArgument(const wchar_t* text) {
-    wchar_t* end = nullptr;
-    const unsigned long number = std::wcstoul(text, &end, 10);
-    if (end != text && *end == L'\0') return static_cast<UINT>(number);
-    return RegisterClipboardFormatW(text);
+bool setClipboardText(const std::wstring& text) {
+    return putBlock(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
 }
 
-constexpr UINT kMoveFocusMessage = WM_APP + 1;
+int hexDigit(wchar_t c) {
+    if (c >= L'0' && c <= L'9') return c - L'0';
+    if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+    if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+    return -1;
+}
 
-int checkFormat(UINT format, const std::vector<uint8_t>& expected) {
+bool parseHex(const std::wstring& hex, Bytes& out) {
+    if (hex.size() % 2 != 0) return false;
+    for (size_t i = 0; i < hex.size(); i += 2) {
+        const int high = hexDigit(hex[i]), low = hexDigit(hex[i + 1]);
+        if (high < 0 || low < 0) return false;
+        out.push_back(static_cast<uint8_t>(high * 16 + low));
+    }
+    return true;
+}
+
+bool setFiles(int count, wchar_t** paths) {
+    Bytes block(sizeof(DROPFILES), 0);
+    auto* header = reinterpret_cast<DROPFILES*>(block.data());
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    for (int i = 0; i < count; ++i) {
+        const wchar_t* path = paths[i];
+        const size_t bytes = (std::wcslen(path) + 1) * sizeof(wchar_t);
+        const auto* raw = reinterpret_cast<const uint8_t*>(path);
+        block.insert(block.end(), raw, raw + bytes);
+    }
+    block.insert(block.end(), {0, 0});
+    return putBlock(CF_HDROP, block.data(), block.size());
+}
+
+bool setClipboardImage(int width, int height) {
+    Bytes block(sizeof(BITMAPINFOHEADER) + size_t(width) * size_t(height) * 4, 0);
+    auto* header = reinterpret_cast<BITMAPINFOHEADER*>(block.data());
+    header->biSize = sizeof(BITMAPINFOHEADER);
+    header->biWidth = width;
+    header->biHeight = height;
+    header->biPlanes = 1;
+    header->biBitCount = 32;
+    header->biCompression = BI_RGB;
+    header->biSizeImage = DWORD(width) * DWORD(height) * 4;
+    for (size_t i = sizeof(BITMAPINFOHEADER); i < block.size(); ++i) block[i] = uint8_t(i * 7 + 3);
+    return putBlock(CF_DIB, block.data(), block.size());
+}
+
+int checkFormat(UINT format, const Bytes& expected) {
     for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt) Sleep(20);
     int result = 2;
     if (HANDLE data = GetClipboardData(format)) {
@@ -132,18 +175,57 @@ int runWindow(const std::wstring& title, bool password, const std::wstring& clas
     return 0;
 }
 
+using Block = std::pair<UINT, std::vector<uint8_t>>;
+
+// Replaces the clipboard content with the blocks, all within one open and close.
+bool setClipboardBlocks(const std::vector<Block>& blocks) {
+    if (!OpenClipboard(nullptr)) return false;
+    EmptyClipboard();
+    bool ok = true;
+    for (const auto& [format, bytes] : blocks) {
+        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+        bool placed = false;
+        if (block) {
+            if (void* data = GlobalLock(block)) {
+                std::memcpy(data, bytes.data(), bytes.size());
+                GlobalUnlock(block);
+                // The clipboard owns the block once SetClipboardData succeeds.
+                placed = SetClipboardData(format, block) != nullptr;
+            }
+            if (!placed) GlobalFree(block);
+        }
+        ok = ok && placed;
+    }
+    CloseClipboard();
+    return ok;
+}
+
+UINT formatFromArgument(const wchar_t* text) {
+    wchar_t* end = nullptr;
+    const unsigned long number = std::wcstoul(text, &end, 10);
+    if (end != text && *end == L'\0') return static_cast<UINT>(number);
+    return RegisterClipboardFormatW(text);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 2) return 64;
     const std::wstring command = argv[1];
-    if (command == L"set-text" && argc >= 3) {
-        return setClipboardBlocks({{CF_UNICODETEXT, textBlock(toU16(argv[2]))}}) ? 0 : 1;
+    if (command == L"set-text" && argc >= 3) return setClipboardText(argv[2]) ? 0 : 1;
+    if (command == L"set-bytes" && argc >= 4) {
+        Bytes bytes;
+        if (!parseHex(argv[3], bytes)) return 64;
+        return putBlock(static_cast<UINT>(_wtoi(argv[2])), bytes.data(), bytes.size()) ? 0 : 1;
     }
-    if (command == L"set-files" && argc >= 3) {
-        std::vector<std::u16string> paths;
-        for (int i = 2; i < argc; ++i) paths.push_back(toU16(argv[i]));
-        return setClipboardBlocks({{CF_HDROP, fileDropBlock(paths)}}) ? 0 : 1;
+    if (command == L"set-long-text" && argc >= 3) {
+        return setClipboardText(std::wstring(static_cast<size_t>(_wtoi(argv[2])), L'x')) ? 0 : 1;
+    }
+    if (command == L"set-files" && argc >= 3) return setFiles(argc - 2, argv + 2) ? 0 : 1;
+    if (command == L"check-format" && argc >= 3) {
+        Bytes bytes;
+        if (argc >= 4 && !parseHex(argv[3], bytes)) return 64;
+        return checkFormat(static_cast<UINT>(_wtoi(argv[2])), bytes);
     }
     if (command == L"set-dib" && argc >= 5) {
         const int32_t width = _wtoi(argv[2]);
@@ -171,25 +253,6 @@ int wmain(int argc, wchar_t** argv) {
         }
         return setClipboardBlocks(blocks) ? 0 : 1;
     }
-    if (command == L"set-bytes" && argc >= 4) {
-        auto bytes = fromHex(std::wstring_view(argv[3]));
-        if (!bytes) return 64;
-        return setClipboardBlocks({{static_cast<UINT>(_wtoi(argv[2])), std::move(*bytes)}}) ? 0 : 1;
-    }
-    if (command == L"set-long-text" && argc >= 3) {
-        return setClipboardBlocks({{CF_UNICODETEXT, textBlock(std::u16string(static_cast<size_t>(_wtoi(argv[2])), u'x'))}})
-                   ? 0
-                   : 1;
-    }
-    if (command == L"check-format" && argc >= 3) {
-        std::vector<uint8_t> expected;
-        if (argc >= 4) {
-            auto bytes = fromHex(std::wstring_view(argv[3]));
-            if (!bytes) return 64;
-            expected = std::move(*bytes);
-        }
-        return checkFormat(static_cast<UINT>(_wtoi(argv[2])), expected);
-    }
     if (command == L"hold-clipboard" && argc >= 3) {
         // With an owner window: Wine lets a second opener without an owner in while the first
         // opened without one too.
@@ -212,5 +275,18 @@ int wmain(int argc, wchar_t** argv) {
         }
         return runWindow(argv[2], password, className);
     }
+    if (command == L"set-image" && argc >= 4) return setClipboardImage(_wtoi(argv[2]), _wtoi(argv[3])) ? 0 : 1;
+    if (command == L"edit-window" && argc >= 3) {
+        EditWindowOptions options;
+        options.title = argv[2];
+        for (int i = 3; i < argc; ++i) {
+            const std::wstring option = argv[i];
+            if (option == L"password") options.password = true;
+            if (option == L"retitle-when-hidden") options.retitleWhenHidden = true;
+            if (option == L"copy-when-hidden" && i + 1 < argc) options.copyWhenHidden = argv[++i];
+        }
+        return runEditWindow(options, setClipboardText);
+    }
+    if (command == L"hold-hotkey" && argc >= 3) return runHotKeyHolder(static_cast<UINT>(argv[2][0]));
     return 64;
 }

@@ -171,8 +171,10 @@ TEST_F(Frame, F10OpensTheActionsMenuAndTheKeyboardChoosesAPage) {
     ClientToScreen(app_.window, &anchor);
     EXPECT_NEAR(menuRect.left, anchor.x, 2);
     EXPECT_NEAR(menuRect.top, anchor.y, 2);
-    // Items: "Tarnwell", separator, Clipboard (checked), Notebook, ... The separator is skipped.
-    for (int i = 0; i < 3; ++i) pressKey(VK_DOWN);
+    // The page's own items come first; the menu ends with "Tarnwell", separator, Clipboard
+    // (checked), Notebook, Capture, Text tools, Setup, Settings. Up from no selection lands on the
+    // last item, so five Ups reach Notebook whatever the page lists.
+    for (int i = 0; i < 5; ++i) pressKey(VK_UP);
     pressKey(VK_RETURN);
     EXPECT_TRUE(waitFor([&] { return !IsWindowVisible(menu) || FindWindowW(L"#32768", nullptr) == nullptr; }));
     EXPECT_TRUE(showsPage(1));
@@ -230,7 +232,9 @@ TEST_F(Frame, ScreenshotsOfEveryPageInLightAndDark) {
             ASSERT_TRUE(showsPage(0, accent));
             clickClient(app_.window, 100, 27);
             ASSERT_TRUE(waitForPixel(app_.window, 100, 300, kBackground));
-            movePointerTo(app_.window, 600, 300);
+            // A click on empty space clears the keyboard selection the title click made, so
+            // Shift + Tab starts from the end of the frame.
+            clickClient(app_.window, 600, 300);
             INPUT inputs[4]{};
             for (INPUT& input : inputs) input.type = INPUT_KEYBOARD;
             inputs[0].ki.wVk = VK_SHIFT;

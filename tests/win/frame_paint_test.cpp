@@ -262,7 +262,9 @@ TEST_F(Primitives, FrameDrawsTheRailAndRegistersItsItemsInOrder) {
 TEST_F(Primitives, NarrowRailShowsIconsOnly) {
     useLayout(980, 614, true);
     Canvas canvas(980, 614);
+    currentPage = 2;  // a page without content of its own yet, so the rail's regions come first
     paintFrame(canvas.dc(), 980, 614);
+    currentPage = 0;
     EXPECT_EQ(canvas.pixel(30, 300), gPalette.rail);
     EXPECT_EQ(canvas.pixel(100, 300), gPalette.background);
     ASSERT_FALSE(gHitList.regions.empty());
@@ -294,6 +296,10 @@ protected:
     }
     static void TearDownTestSuite() {
         KillTimer(window_, RepaintTimer);
+        // Messages the window posted to itself (the accessibility announcement after a paint) are
+        // handled before it goes, so no state waits for a message that will never come.
+        MSG pending;
+        while (PeekMessageW(&pending, window_, 0, 0, PM_REMOVE)) DispatchMessageW(&pending);
         gMainWindow = nullptr;
         DestroyWindow(window_);
         // WM_DESTROY posts WM_QUIT for the product's message loop; this thread has none.
@@ -366,17 +372,25 @@ TEST_F(MainWindowInTest, PageKeysWrapAndSwitchingClearsStatusAndSelection) {
 }
 
 TEST_F(MainWindowInTest, TabWalksTheRegionsAndEnterRunsTheSelection) {
+    // Walks backwards from the rail's end, so whatever the page paints first does not matter
+    // (the Clipboard page's first regions open question boxes and menus).
     paintNow();
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = 0x80;
+    SetKeyboardState(keys);
     SendMessageW(window_, WM_KEYDOWN, VK_TAB, 0);
-    EXPECT_EQ(gInteraction.selectedId, 882);
+    EXPECT_EQ(gInteraction.selectedId, 881);
     SendMessageW(window_, WM_KEYDOWN, VK_TAB, 0);
-    EXPECT_EQ(gInteraction.selectedId, 800);
+    EXPECT_EQ(gInteraction.selectedId, 880);
     SendMessageW(window_, WM_KEYDOWN, VK_TAB, 0);
-    EXPECT_EQ(gInteraction.selectedId, 801);
+    EXPECT_EQ(gInteraction.selectedId, 804);
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
     SendMessageW(window_, WM_KEYDOWN, VK_RETURN, 1 << 30);  // auto-repeat: nothing
     EXPECT_EQ(currentPage, 0);
     SendMessageW(window_, WM_KEYDOWN, VK_RETURN, 0);
-    EXPECT_EQ(currentPage, 1);
+    EXPECT_EQ(currentPage, 4);
 }
 
 TEST_F(MainWindowInTest, PressMoveOffAndReleaseRunsNothing) {

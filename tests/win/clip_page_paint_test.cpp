@@ -1,0 +1,178 @@
+// The Clipboard page painted into a memory bitmap in this process: the regions it registers are
+// the elements of its table, in order, with their boxes and fuller names; long previews and
+// searches leave no GDI object behind.
+#include "history/capture_state_win.h"
+#include "history/clip_history.h"
+#include "history/clip_list.h"
+#include "history/clip_page_win.h"
+#include "history/paste_back_win.h"
+#include "settings/palette.h"
+#include "ui/gdi_handles_win.h"
+#include "ui/hit_list.h"
+#include "ui/interaction_state.h"
+#include "ui/layout_scale.h"
+#include "ui/widget_text.h"
+
+#include <gdiplus.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ClipPagePaint : public testing::Test {
+protected:
+    void SetUp() override {
+        Gdiplus::GdiplusStartupInput input;
+        Gdiplus::GdiplusStartup(&token_, &input, nullptr);
+        updateLayout(gLayout, 96, 980, 614, false);
+        gPalette = paletteFor(AppearanceInputs{});
+        clearClips(gClipHistory);
+        searchText.clear();
+        listPage = 0;
+        historyOn = false;
+        pasteBackOn = false;
+        gInteraction = InteractionState{};
+        statusText.clear();
+    }
+    void TearDown() override {
+        clearClips(gClipHistory);
+        visibleClips.clear();
+        searchText.clear();
+        listPage = 0;
+        historyOn = false;
+        clearHitList();
+        gLayout = LayoutScale{};
+        Gdiplus::GdiplusShutdown(token_);
+    }
+    // One paint of the page alone, as the frame calls it: viewport at the content origin.
+    void paint() {
+        WindowDc screen(nullptr);
+        MemoryDc memory(screen.get());
+        Bitmap bitmap(CreateCompatibleBitmap(screen.get(), 980, 614));
+        SelectionGuard selected(memory.get(), bitmap.get());
+        SetViewportOrgEx(memory.get(), gLayout.contentLeft, gLayout.contentTop, nullptr);
+        clearHitList();
+        paintClipboardPage(memory.get());
+    }
+    static void addText(const std::u16string& text, bool pinned = false) {
+        ClipEntry entry;
+        entry.format = kClipFormatUnicodeText;
+        entry.kindLabel = u"Text";
+        entry.preview = text;
+        entry.searchKey = text;
+        entry.payload.assign((text.size() + 1) * 2, 0);
+        entry.pinned = pinned;
+        gClipHistory.entries.push_front(std::move(entry));  // newest first
+    }
+
+    ULONG_PTR token_ = 0;
+};
+
+struct Region {
+    int32_t id;
+    ContentRect rect;
+    std::u16string label;
+};
+
+void expectRegions(const std::vector<Region>& expected) {
+    ASSERT_EQ(gHitList.regions.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "region " << i << " id " << expected[i].id);
+        const HitRegion& region = gHitList.regions[i];
+        EXPECT_EQ(region.id, expected[i].id);
+        EXPECT_EQ(region.rect.left, expected[i].rect.left);
+        EXPECT_EQ(region.rect.top, expected[i].rect.top);
+        EXPECT_EQ(region.rect.right, expected[i].rect.right);
+        EXPECT_EQ(region.rect.bottom, expected[i].rect.bottom);
+        EXPECT_EQ(region.label, expected[i].label);
+    }
+}
+
+}  // namespace
+
+TEST_F(ClipPagePaint, EmptyPausedPageOffersItsFourButtons) {
+    paint();
+    expectRegions({
+        {7, {384, 14, 516, 49}, u"Smart Paste"},
+        {1, {280, 89, 378, 125}, u"Enable"},
+        {3, {386, 89, 502, 125}, u"Options  ..."},
+        {2, {385, 162, 516, 201}, u"Copy only"},
+    });
+    EXPECT_TRUE(visibleClips.empty());
+}
+
+TEST_F(ClipPagePaint, RowsRegisterUsePinAndRemoveWithFullerNames) {
+    historyOn = true;
+    pasteBackOn = true;
+    addText(u"older pinned note", true);
+    addText(u"a newer text that is rather longer than forty-two code units in all");
+    paint();
+    const std::u16string dot = u" \u00B7 ";
+    const std::u16string newer = u"a newer text that is rather longer than forty-two code units in all";
+    expectRegions({
+        {7, {384, 14, 516, 49}, u"Smart Paste   Ctrl + Shift + V"},
+        {1, {280, 89, 378, 125}, u"Pause"},
+        {3, {386, 89, 502, 125}, u"Options  ..."},
+        {2, {385, 162, 516, 201}, u"Paste back"},
+        // Row 0 is the pinned, older clip.
+        {10, {22, 244, 373, 298}, u"Use Text" + dot + u"older pinned note"},
+        {20, {376, 251, 455, 287}, u"Unpin" + dot + u"older pinned note"},
+        {30, {463, 251, 506, 287}, u"Remove" + dot + u"older pinned note"},
+        {11, {22, 299, 373, 353}, u"Use Text" + dot + newer.substr(0, 42)},
+        {21, {376, 306, 455, 342}, u"Pin" + dot + newer.substr(0, 32)},
+        {31, {463, 306, 506, 342}, u"Remove" + dot + newer.substr(0, 32)},
+    });
+    EXPECT_EQ(visibleClips, (std::vector<int32_t>{1, 0}));
+}
+
+TEST_F(ClipPagePaint, PagingButtonsAppearOnlyWhereThereIsAnotherListPage) {
+    for (int i = 0; i < 6; ++i) addText(u"clip " + std::u16string(1, char16_t(u'a' + i)));
+    paint();
+    ASSERT_FALSE(gHitList.regions.empty());
+    EXPECT_EQ(gHitList.regions.back().id, 6);
+    EXPECT_EQ(gHitList.regions.back().rect.left, 405);
+    EXPECT_EQ(gHitList.regions.back().rect.top, 524);
+    EXPECT_FALSE(hitListContains(gHitList, 5));
+
+    listPage = 7;  // raised by Next beyond the end: the paint brings it back
+    paint();
+    EXPECT_EQ(listPage, 1);
+    EXPECT_TRUE(hitListContains(gHitList, 5));
+    EXPECT_FALSE(hitListContains(gHitList, 6));
+    EXPECT_TRUE(hitListContains(gHitList, 10));
+    EXPECT_FALSE(hitListContains(gHitList, 11));  // one row on the second list page
+}
+
+TEST_F(ClipPagePaint, SearchIsLowerCasedByTheSystemAndMatchesThePreviewOnly) {
+    addText(u"\u00C9COLE notes");  // the key is lower case, as capture stores it
+    gClipHistory.entries.front().searchKey = u"\u00E9cole notes";
+    addText(u"text");
+    searchText = u"\u00C9COLE";
+    paint();
+    EXPECT_EQ(visibleClips, (std::vector<int32_t>{1}));
+    searchText = u"Text";  // the kind label is not searched; this preview is
+    paint();
+    EXPECT_EQ(visibleClips, (std::vector<int32_t>{0}));
+}
+
+TEST_F(ClipPagePaint, LongPreviewsAndSearchesLeaveNoObjectBehind) {
+    std::u16string longText;
+    while (longText.size() < 131071) longText += u"words and more words ";
+    longText.resize(131071);
+    for (int i = 0; i < 50; ++i) addText(longText + std::u16string(1, char16_t(u'A' + i % 26)));
+    paint();
+    const int baseline = gdiLiveObjectCount();
+    const std::u16string searches[] = {u"", u"nothing like it", u"WORDS", u"more"};
+    for (int frame = 0; frame < 40; ++frame) {
+        searchText = searches[frame % 4];
+        gInteraction.hoveredId = 10 + frame % 5;
+        gInteraction.selectedId = frame % 3 == 0 ? 20 : -1;
+        paint();
+        ASSERT_EQ(gdiLiveObjectCount(), baseline) << "frame " << frame;
+    }
+    searchText.clear();
+    paint();
+    EXPECT_EQ(visibleClips.size(), 50u);
+}
