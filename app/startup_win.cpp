@@ -14,8 +14,6 @@ void initAfterCreate() {
     gAppSettings.openAtTopEdge = readAppSetting(L"Edge", kEdgeDefault) != 0;
     gAppSettings.expiryMinutes = foldExpiryMinutes(readAppSetting(L"Life", kLifeDefault));
     startClipboardCapture(gMainWindow);
-    // Screen readers run the same commands as clicks do.
-    setAccessibleCommandHandler(dispatchCommand);
     SetTimer(gMainWindow, EdgePollTimer, kEdgePollPeriodMs, nullptr);
     applySettings();
     // A screen reader's default action on an element runs the element's command.
