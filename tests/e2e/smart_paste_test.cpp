@@ -2,7 +2,7 @@
 // Clipboard page, reads and works the dialog; the clipboard shows the result.
 #include "e2e/accessible_reader_win.h"
 #include "e2e/tarnwell_app.h"
-#include "e2e/window_shot.h"
+#include "e2e/screen_win.h"
 
 #include <gtest/gtest.h>
 
@@ -77,14 +77,14 @@ void pressChord(std::initializer_list<WORD> keys) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-bool bringToFront(HWND window) {
+bool putInFront(HWND window) {
     SetForegroundWindow(window);
     return waitFor([&] { return GetForegroundWindow() == window; });
 }
 
 // Ctrl + Shift + V with Tarnwell in front; the dialog, or null when none opened.
 HWND openSmartPaste(const TarnwellApp& app) {
-    if (!bringToFront(app.window)) return nullptr;
+    if (!putInFront(app.window)) return nullptr;
     pressChord({VK_CONTROL, VK_SHIFT, 'V'});
     HWND dialog = nullptr;
     waitFor([&] { return (dialog = smartPasteDialog()) != nullptr; }, 5000);
@@ -188,7 +188,7 @@ TEST(SmartPaste, CancelAndEscLeaveTheClipboardAlone) {
 
     // Open it again over a different message, so the second one is seen to arrive.
     ASSERT_EQ(runDriver(L"set-files C:\\windows\\win.ini"), 0u);
-    ASSERT_TRUE(bringToFront(app.window));
+    ASSERT_TRUE(putInFront(app.window));
     pressChord({VK_CONTROL, VK_SHIFT, 'V'});
     ASSERT_TRUE(statusReads(app.window, L"Copy ordinary, non-sensitive text first (up to 128K)."));
     ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
@@ -243,7 +243,7 @@ TEST(SmartPaste, NothingToOfferOrProtectedOpensNoDialog) {
         ASSERT_TRUE(statusReads(app.window, L"Clipboard unchanged."));
 
         ASSERT_EQ(runDriver(row.driverArguments), 0u);
-        ASSERT_TRUE(bringToFront(app.window));
+        ASSERT_TRUE(putInFront(app.window));
         pressChord({VK_CONTROL, VK_SHIFT, 'V'});
         EXPECT_TRUE(statusReads(app.window, row.status)) << statusLine(app.window);
         EXPECT_EQ(FindWindowW(L"#32770", kDialogTitle), nullptr);
@@ -299,7 +299,7 @@ struct EditWindow {
 // Opens Smart Paste the way a screen reader user would, through the button's default action, while
 // `front` stays the foreground window: the destination is captured with its focus intact.
 HWND openSmartPasteOver(const TarnwellApp& app, HWND front) {
-    if (!bringToFront(front)) return nullptr;
+    if (!putInFront(front)) return nullptr;
     if (!doDefaultAction(app.window, L"Smart Paste")) return nullptr;
     HWND dialog = nullptr;
     waitFor([&] { return (dialog = smartPasteDialog()) != nullptr; }, 5000);
@@ -351,7 +351,7 @@ TEST(SmartPaste, PasteBackPastesTheChosenFormIntoTheDestination) {
 
     // Under Wine the edit window's thread reports its focus only while it is in front; on Windows
     // it keeps it either way.
-    ASSERT_TRUE(bringToFront(target.window));
+    ASSERT_TRUE(putInFront(target.window));
     choosePasteBack(dialog);
     EXPECT_TRUE(waitFor(dialogGone));
     EXPECT_TRUE(waitFor([&] { return textOf(target.edit) == L"shop.example.com"; })) << textOf(target.edit);
@@ -399,7 +399,7 @@ TEST(SmartPaste, ABusyClipboardIsReported) {
         return false;
     }));
     DestroyWindow(probe);
-    ASSERT_TRUE(bringToFront(app.window));
+    ASSERT_TRUE(putInFront(app.window));
     pressChord({VK_CONTROL, VK_SHIFT, 'V'});
     EXPECT_TRUE(statusReads(app.window, L"Clipboard busy. Try again.")) << statusLine(app.window);
     EXPECT_EQ(FindWindowW(L"#32770", kDialogTitle), nullptr);
@@ -458,7 +458,7 @@ TEST(SmartPasteSmallScreen, DialogShrinksToFitTheWorkArea) {
     EXPECT_EQ(copy.right - copy.left, 93);
     EXPECT_EQ(copy.bottom - copy.top, 29);
     EXPECT_TRUE(waitFor([&] { return dialogPainted(dialog); }));
-    EXPECT_TRUE(saveWindowShot(dialog, L"smart-paste-small-screen.bmp"));
+    EXPECT_TRUE(saveClientPng(dialog, L"screenshots\\smart-paste-small-screen.png"));
     click(dialog, kCancel);
     EXPECT_TRUE(waitFor(dialogGone));
     EXPECT_EQ(app.close(), 0u);
@@ -466,7 +466,8 @@ TEST(SmartPasteSmallScreen, DialogShrinksToFitTheWorkArea) {
 
 TEST(SmartPasteLooks, ScreenshotsInLightAndDark) {
     for (const DWORD theme : {1u, 2u}) {
-        const wchar_t* name = theme == 1 ? L"smart-paste-light.bmp" : L"smart-paste-dark.bmp";
+        const wchar_t* name =
+            theme == 1 ? L"screenshots\\smart-paste-light.png" : L"screenshots\\smart-paste-dark.png";
         SCOPED_TRACE(theme);
         ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Fellmoor\\Preferences\\Tarnwell", L"Theme", REG_DWORD,
                                   &theme, sizeof theme),
@@ -477,7 +478,7 @@ TEST(SmartPasteLooks, ScreenshotsInLightAndDark) {
         HWND dialog = openSmartPaste(app);
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(waitFor([&] { return dialogPainted(dialog); }));
-        EXPECT_TRUE(saveWindowShot(dialog, name));
+        EXPECT_TRUE(saveClientPng(dialog, name));
         click(dialog, kCancel);
         EXPECT_TRUE(waitFor(dialogGone));
         EXPECT_EQ(app.close(), 0u);
