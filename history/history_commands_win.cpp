@@ -15,6 +15,7 @@
 #include "history/top_edge.h"
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
+#include "smartpaste/smart_paste_run_win.h"
 #include "ui/hit_list.h"
 #include "ui/interaction_state.h"
 #include "ui/layout_scale.h"
@@ -145,9 +146,7 @@ void runClipboardCommand(int32_t id) {
         // The next paint brings it into range.
         if (listPage < INT32_MAX) ++listPage;
         return;
-    case cmd::smartPaste:
-        // The Smart Paste run belongs to its own subsystem, which is not part of this build yet.
-        return;
+    case cmd::smartPaste: runSmartPaste(); return;
     case cmd::hotKey: showAtTopCenter(); return;
     default: runRowCommand(id); return;
     }

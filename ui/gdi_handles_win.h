@@ -108,3 +108,19 @@ private:
     HDC dc_;
     HGDIOBJ previous_;
 };
+
+// SaveDC on construction, RestoreDC on destruction: whatever was selected or set in between is
+// undone on every path. Declare it after the objects it selects, so it ends before they are deleted.
+class SavedDcState {
+public:
+    explicit SavedDcState(HDC dc) : dc_(dc), saved_(SaveDC(dc)) {}
+    SavedDcState(const SavedDcState&) = delete;
+    SavedDcState& operator=(const SavedDcState&) = delete;
+    ~SavedDcState() {
+        if (saved_ != 0) RestoreDC(dc_, saved_);
+    }
+
+private:
+    HDC dc_;
+    int saved_;
+};
