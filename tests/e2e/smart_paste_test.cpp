@@ -3,6 +3,7 @@
 #include "e2e/accessible_reader_win.h"
 #include "e2e/tarnwell_app.h"
 #include "e2e/screen_win.h"
+#include "support/clipboard_probe_win.h"
 
 #include <gtest/gtest.h>
 
@@ -91,18 +92,7 @@ HWND openSmartPaste(const TarnwellApp& app) {
     return dialog;
 }
 
-std::wstring clipboardText() {
-    std::wstring text;
-    for (int attempt = 0; attempt < 50 && !OpenClipboard(nullptr); ++attempt) Sleep(20);
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = units;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
+std::wstring clipboardText() { return clipboard_probe::clipboardText().value_or(L""); }
 
 // The status line as a screen reader reads it: the last child of the client area.
 std::wstring statusLine(HWND window) {

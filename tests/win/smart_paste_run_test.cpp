@@ -8,6 +8,7 @@
 #include "smartpaste/smart_paste_run_win.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/widget_text.h"
+#include "support/clipboard_probe_win.h"
 
 #include <shlobj.h>
 
@@ -59,16 +60,8 @@ ClipboardItem textItem(const std::u16string& text) {
 bool putText(const std::u16string& text) { return putOnClipboard({textItem(text)}); }
 
 std::u16string clipboardText() {
-    std::u16string text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* units = static_cast<const char16_t*>(GlobalLock(data))) {
-            text = units;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
+    const std::wstring text = clipboard_probe::clipboardText().value_or(L"");
+    return std::u16string(text.begin(), text.end());
 }
 
 std::wstring windowText(HWND window) {
