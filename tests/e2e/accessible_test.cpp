@@ -1,5 +1,6 @@
 // The main window read from another process through MSAA, as a screen reader reads it.
 #include "e2e/accessible_reader_win.h"
+#include "e2e/screen_win.h"
 #include "e2e/tarnwell_app.h"
 
 #include <gtest/gtest.h>
@@ -38,35 +39,6 @@ const AccessibleChild* childNamed(const std::vector<AccessibleChild>& children, 
         if (child.name == name && child.role == role) return &child;
     }
     return nullptr;
-}
-
-DWORD readNarrow() {
-    DWORD value = 0;
-    DWORD size = sizeof value;
-    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Fellmoor\\Tarnwell", L"Narrow", RRF_RT_REG_DWORD, nullptr, &value,
-                     &size) != ERROR_SUCCESS) {
-        return 0;
-    }
-    return value;
-}
-
-void pressKey(WORD key) {
-    std::array<INPUT, 2> input{};
-    input[0].type = input[1].type = INPUT_KEYBOARD;
-    input[0].ki.wVk = input[1].ki.wVk = key;
-    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
-}
-
-// In front and holding the keyboard focus of its thread, so the keys sent next reach it.
-bool bringToFront(HWND window) {
-    SetForegroundWindow(window);
-    return waitFor([&] {
-        GUITHREADINFO info{};
-        info.cbSize = sizeof info;
-        return GetForegroundWindow() == window &&
-               GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) && info.hwndFocus == window;
-    });
 }
 
 }  // namespace
@@ -178,14 +150,14 @@ TEST(AccessibleFrame, DefaultActionOfAPageTabShowsThePage) {
 TEST(AccessibleFrame, DefaultActionOfTheRailTitleNarrowsTheRail) {
     TarnwellApp app;
     ASSERT_TRUE(app.start());
-    ASSERT_EQ(readNarrow(), 0u);
+    ASSERT_EQ(readProgramValue(L"Narrow", 0), 0u);
     ASSERT_TRUE(waitFor([&] { return doDefaultAction(app.window, L"Tarnwell"); }));
     std::optional<AccessibleChild> expand;
     ASSERT_TRUE(waitFor([&] {
         expand = findAccessibleChild(app.window, L"Expand navigation");
         return expand.has_value();
     }));
-    EXPECT_EQ(readNarrow(), 1u);
+    EXPECT_EQ(readProgramValue(L"Narrow", 0), 1u);
     // A narrow rail is 58 wide: items from 7 to 51.
     const POINT origin = clientOrigin(app.window);
     EXPECT_EQ(expand->location.left, origin.x + 7);
@@ -193,7 +165,7 @@ TEST(AccessibleFrame, DefaultActionOfTheRailTitleNarrowsTheRail) {
 
     ASSERT_TRUE(doDefaultAction(app.window, L"Expand navigation"));
     EXPECT_TRUE(waitFor([&] { return findAccessibleChild(app.window, L"Tarnwell").has_value(); }));
-    EXPECT_EQ(readNarrow(), 0u);
+    EXPECT_EQ(readProgramValue(L"Narrow", 0), 0u);
     EXPECT_EQ(app.close(), 0u);
 }
 

@@ -13,7 +13,7 @@ std::wstring useLabel(const std::wstring& kind, const std::wstring& preview) { r
 
 // Presses Ctrl + digit in the program and waits for its clipboard write.
 bool useWithCtrlDigit(HWND window, int digit) {
-    if (!bringToFrontSteadily(window)) return false;
+    if (!bringToFront(window)) return false;
     const DWORD before = GetClipboardSequenceNumber();
     pressChord({VK_CONTROL}, static_cast<WORD>('0' + digit));
     return waitFor([&] { return GetClipboardSequenceNumber() != before; });
@@ -123,7 +123,7 @@ TEST(ClipUse, TypedSearchThenCtrl1TakesTheFirstMatch) {
     for (const wchar_t* text : {L"apple pie", L"banana split", L"Cherry Apple tart", L"plain toast"})
         ASSERT_TRUE(copyWithDriver(app.window, L"set-text \"" + std::wstring(text) + L"\"", useLabel(L"Text", text)));
 
-    ASSERT_TRUE(bringToFrontSteadily(app.window));
+    ASSERT_TRUE(bringToFront(app.window));
     typeText(L"APPLE");
     ASSERT_TRUE(waitForRows(app.window, {useLabel(L"Text", L"Cherry Apple tart"), useLabel(L"Text", L"apple pie")}));
     saveScreenshot(app.window, L"clipboard-searching");
@@ -262,7 +262,7 @@ TEST(ClipPaging, SixClipsMakeTwoListPagesAndRemovingTheLastRowGoesBack) {
     saveScreenshot(app.window, L"clipboard-second-list-page");
 
     // Ctrl + 6 counts over all listed clips, not the shown list page.
-    ASSERT_TRUE(bringToFrontSteadily(app.window));
+    ASSERT_TRUE(bringToFront(app.window));
     const DWORD before = GetClipboardSequenceNumber();
     pressChord({VK_CONTROL}, '6');
     ASSERT_TRUE(waitFor([&] { return GetClipboardSequenceNumber() != before; }));

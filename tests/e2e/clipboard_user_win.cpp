@@ -23,22 +23,6 @@ void sendButton(DWORD flags) {
 
 }  // namespace
 
-bool bringToFrontSteadily(HWND window) {
-    // Under Wine each process learns of a focus change from the X server on its own time, and a
-    // process that hears late takes the foreground back. In front means: in front and staying so.
-    constexpr ULONGLONG kSteadyMs = 300;
-    ULONGLONG steadySince = 0;
-    return waitFor([&] {
-        if (GetForegroundWindow() != window) {
-            SetForegroundWindow(window);
-            steadySince = 0;
-            return false;
-        }
-        if (steadySince == 0) steadySince = GetTickCount64();
-        return GetTickCount64() - steadySince >= kSteadyMs;
-    });
-}
-
 bool hasElement(HWND window, const std::wstring& name) { return findAccessibleChild(window, name).has_value(); }
 
 bool waitForElement(HWND window, const std::wstring& name, DWORD timeoutMs) {

@@ -3,6 +3,7 @@
 // what the page shows, answer its questions, press keys, copy from other programs, read what the
 // page lists through MSAA and what lies on the clipboard.
 #include "e2e/accessible_reader_win.h"
+#include "e2e/screen_win.h"
 #include "e2e/tarnwell_app.h"
 
 #include <cstdint>
@@ -15,9 +16,6 @@ inline constexpr wchar_t kHistoryConsentText[] =
     L"Save future clipboard copies in memory until expiry or exit? Passwords and other sensitive data can be "
     L"included. Pause before copying secrets. Pins expire on exit. No cloud sync.";
 
-// In front and staying there: under Wine each process hears of a focus change from the X server
-// on its own time, and one that hears late takes the foreground back.
-bool bringToFrontSteadily(HWND window);
 
 // Moves the pointer to the middle of the named element and clicks it with the left button.
 bool clickElement(HWND window, const std::wstring& name);

@@ -77,9 +77,27 @@ bool waitForPixel(HWND window, int x, int y, uint32_t colour, DWORD timeoutMs) {
     return waitFor([&] { return clientPixel(window, x, y) == colour; }, timeoutMs);
 }
 
-void bringToFront(HWND window) {
-    SetForegroundWindow(window);
-    waitFor([&] { return GetForegroundWindow() == window; }, 3000);
+bool bringToFront(HWND window) {
+    // Under Wine each process learns of a focus change from the X server on its own time, and a
+    // process that hears late takes the foreground back: in front means in front and staying so.
+    // Keys sent the moment the window comes to the front can also arrive before its thread has
+    // the focus, so wait for that too.
+    constexpr ULONGLONG kSteadyMs = 300;
+    ULONGLONG steadySince = 0;
+    return waitFor([&] {
+        if (GetForegroundWindow() != window) {
+            SetForegroundWindow(window);
+            steadySince = 0;
+            return false;
+        }
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        const bool focused = GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) &&
+                             (info.hwndFocus == window || IsChild(window, info.hwndFocus));
+        if (!focused) return false;
+        if (steadySince == 0) steadySince = GetTickCount64();
+        return GetTickCount64() - steadySince >= kSteadyMs;
+    });
 }
 
 void pressKey(WORD virtualKey) {

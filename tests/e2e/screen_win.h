@@ -11,8 +11,9 @@ uint32_t clientPixel(HWND window, int x, int y);
 // Waits until the pixel at the client point has the colour; true when it did.
 bool waitForPixel(HWND window, int x, int y, uint32_t colour, DWORD timeoutMs = 5000);
 
-// The window in front, so that synthesised keys reach it (there is no window manager under Xvfb).
-void bringToFront(HWND window);
+// Puts the window in front and waits until it stays there with its thread's keyboard focus inside
+// it, so that synthesised keys reach it (there is no window manager under Xvfb). True when it did.
+bool bringToFront(HWND window);
 void pressKey(WORD virtualKey);
 // Moves the pointer to the client point and clicks the left button there.
 void clickClient(HWND window, int x, int y);

@@ -38,7 +38,7 @@ struct DriverEditWindow {
     // another process's window by a message to that thread, and one still on its way would
     // pull the window back in front of whatever comes next.
     bool bringToFrontWithFocus() const {
-        if (!bringToFrontSteadily(window)) return false;
+        if (!bringToFront(window)) return false;
         return waitFor([&] {
             GUITHREADINFO info{};
             info.cbSize = sizeof info;
@@ -154,7 +154,7 @@ TEST(ClipShow, HotKeyShowsTheClipboardPageAtTheTopCentreWithAnEmptySearch) {
     ASSERT_TRUE(app.start());
     ASSERT_TRUE(switchHistoryOn(app.window));
     ASSERT_TRUE(copyWithDriver(app.window, L"set-text alpha", L"Use Text" + kDot + L"alpha"));
-    ASSERT_TRUE(bringToFrontSteadily(app.window));
+    ASSERT_TRUE(bringToFront(app.window));
     typeText(L"zzz");
     ASSERT_TRUE(waitForRows(app.window, {}));
     ASSERT_TRUE(clickElement(app.window, L"Capture"));
@@ -208,7 +208,7 @@ TEST(ClipShow, TopEdgeOpensTheWindowOnlyWhileHistoryIsOn) {
     EXPECT_FALSE(waitFor(openedAtTop, 2000));
 
     SetCursorPos(centre, 400);
-    ASSERT_TRUE(bringToFrontSteadily(app.window));
+    ASSERT_TRUE(bringToFront(app.window));
     ASSERT_TRUE(switchHistoryOn(app.window));
     ASSERT_TRUE(driver.bringToFrontWithFocus());
 

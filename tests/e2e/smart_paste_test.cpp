@@ -78,14 +78,9 @@ void pressChord(std::initializer_list<WORD> keys) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-bool putInFront(HWND window) {
-    SetForegroundWindow(window);
-    return waitFor([&] { return GetForegroundWindow() == window; });
-}
-
 // Ctrl + Shift + V with Tarnwell in front; the dialog, or null when none opened.
 HWND openSmartPaste(const TarnwellApp& app) {
-    if (!putInFront(app.window)) return nullptr;
+    if (!bringToFront(app.window)) return nullptr;
     pressChord({VK_CONTROL, VK_SHIFT, 'V'});
     HWND dialog = nullptr;
     waitFor([&] { return (dialog = smartPasteDialog()) != nullptr; }, 5000);
@@ -178,7 +173,7 @@ TEST(SmartPaste, CancelAndEscLeaveTheClipboardAlone) {
 
     // Open it again over a different message, so the second one is seen to arrive.
     ASSERT_EQ(runDriver(L"set-files C:\\windows\\win.ini"), 0u);
-    ASSERT_TRUE(putInFront(app.window));
+    ASSERT_TRUE(bringToFront(app.window));
     pressChord({VK_CONTROL, VK_SHIFT, 'V'});
     ASSERT_TRUE(statusReads(app.window, L"Copy ordinary, non-sensitive text first (up to 128K)."));
     ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
@@ -233,7 +228,7 @@ TEST(SmartPaste, NothingToOfferOrProtectedOpensNoDialog) {
         ASSERT_TRUE(statusReads(app.window, L"Clipboard unchanged."));
 
         ASSERT_EQ(runDriver(row.driverArguments), 0u);
-        ASSERT_TRUE(putInFront(app.window));
+        ASSERT_TRUE(bringToFront(app.window));
         pressChord({VK_CONTROL, VK_SHIFT, 'V'});
         EXPECT_TRUE(statusReads(app.window, row.status)) << statusLine(app.window);
         EXPECT_EQ(FindWindowW(L"#32770", kDialogTitle), nullptr);
@@ -289,7 +284,7 @@ struct EditWindow {
 // Opens Smart Paste the way a screen reader user would, through the button's default action, while
 // `front` stays the foreground window: the destination is captured with its focus intact.
 HWND openSmartPasteOver(const TarnwellApp& app, HWND front) {
-    if (!putInFront(front)) return nullptr;
+    if (!bringToFront(front)) return nullptr;
     if (!doDefaultAction(app.window, L"Smart Paste")) return nullptr;
     HWND dialog = nullptr;
     waitFor([&] { return (dialog = smartPasteDialog()) != nullptr; }, 5000);
@@ -341,7 +336,7 @@ TEST(SmartPaste, PasteBackPastesTheChosenFormIntoTheDestination) {
 
     // Under Wine the edit window's thread reports its focus only while it is in front; on Windows
     // it keeps it either way.
-    ASSERT_TRUE(putInFront(target.window));
+    ASSERT_TRUE(bringToFront(target.window));
     choosePasteBack(dialog);
     EXPECT_TRUE(waitFor(dialogGone));
     EXPECT_TRUE(waitFor([&] { return textOf(target.edit) == L"shop.example.com"; })) << textOf(target.edit);
@@ -389,7 +384,7 @@ TEST(SmartPaste, ABusyClipboardIsReported) {
         return false;
     }));
     DestroyWindow(probe);
-    ASSERT_TRUE(putInFront(app.window));
+    ASSERT_TRUE(bringToFront(app.window));
     pressChord({VK_CONTROL, VK_SHIFT, 'V'});
     EXPECT_TRUE(statusReads(app.window, L"Clipboard busy. Try again.")) << statusLine(app.window);
     EXPECT_EQ(FindWindowW(L"#32770", kDialogTitle), nullptr);
