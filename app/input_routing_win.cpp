@@ -13,6 +13,9 @@
 
 namespace {
 
+// A Space key press just ran the keyboard-selected command.
+bool spaceRanCommand = false;
+
 bool isAutoRepeat(LPARAM lParam) { return (lParam & (1 << 30)) != 0; }
 
 // The low and high 16 bits of lParam as signed pixels, then content coordinates.
@@ -69,12 +72,31 @@ void onKeyDown(WPARAM wParam, LPARAM lParam) {
         }
     } else if (key == vk::enter || key == vk::space) {
         if (const auto id = keyboardRunCommand(gHitList, gInteraction.selectedId, isAutoRepeat(lParam))) {
+            // Set before running: a command that opens a message box or menu meets the queued
+            // character in that nested loop.
+            spaceRanCommand = key == vk::space;
             dispatchCommand(*id);
             invalidateMain();
         }
     } else if (const auto page = pageKeyCommand(key, currentPage)) {
         dispatchCommand(*page);
     }
+}
+
+bool takeSpaceOfRunCommand(UINT message, WPARAM wParam) {
+    if (message != WM_CHAR || !spaceRanCommand) return false;
+    spaceRanCommand = false;
+    return wParam == L' ';
+}
+
+bool routeOtherPageKey(UINT message, WPARAM wParam) {
+    if (currentPage == 0) return false;
+    if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
+        dispatchCommand(pageCommand(0));
+        invalidateMain();
+        return true;
+    }
+    return message == WM_CHAR;
 }
 
 bool onSetCursor(LPARAM lParam) {

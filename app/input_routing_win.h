@@ -12,5 +12,10 @@ void onLeftButtonUp(LPARAM lParam);
 void onCaptureChanged();
 // Tab, Shift + Tab, Enter, Space, Page Up, Page Down; every other key is ignored.
 void onKeyDown(WPARAM wParam, LPARAM lParam);
+// The space character of a Space key press that ran a command: true for that one WM_CHAR, which
+// must not go on into the search text of the page the command may have shown.
+bool takeSpaceOfRunCommand(UINT message, WPARAM wParam);
+// Pages other than Clipboard: Esc goes back to the Clipboard page, typed characters do nothing.
+bool routeOtherPageKey(UINT message, WPARAM wParam);
 // The hand over clickable regions; true when the cursor was set (client area).
 bool onSetCursor(LPARAM lParam);

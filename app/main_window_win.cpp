@@ -104,11 +104,13 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 bool preRouteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (takeSpaceOfRunCommand(message, wParam)) return true;
     // lParam is the window that lost the activation to this one; the message goes on.
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) rememberPreviousWindow(reinterpret_cast<HWND>(lParam));
     // Capture: timer 42 and WM_CLIPBOARDUPDATE. No check between their two places in the order
     // takes either message, so one call here routes both.
     if (routeCaptureMessage(message, wParam)) return true;
+    if (routeOtherPageKey(message, wParam)) return true;
     if (message == WM_TIMER && wParam == PasteBackTimer) {
         sendPasteKeys();
         return true;

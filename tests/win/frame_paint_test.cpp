@@ -5,6 +5,7 @@
 #include "app/main_window_win.h"
 #include "app/pages.h"
 #include "app/shell_state_win.h"
+#include "history/clip_list.h"
 #include "settings/palette.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
@@ -369,6 +370,35 @@ TEST_F(MainWindowInTest, PageKeysWrapAndSwitchingClearsStatusAndSelection) {
     EXPECT_EQ(gInteraction.hoveredId, -1);
     SendMessageW(window_, WM_KEYDOWN, VK_PRIOR, 0);
     EXPECT_EQ(currentPage, 4);
+}
+
+TEST_F(MainWindowInTest, OnOtherPagesEscShowsTheClipboardPageAndTypingDoesNothing) {
+    searchText.clear();
+    for (int32_t page : {1, 2, 3, 4}) {
+        SCOPED_TRACE(page);
+        dispatchCommand(pageCommand(page));
+        SendMessageW(window_, WM_CHAR, L'x', 0);
+        EXPECT_EQ(currentPage, page);
+        SendMessageW(window_, WM_KEYDOWN, VK_ESCAPE, 0);
+        EXPECT_EQ(currentPage, 0);
+        EXPECT_TRUE(searchText.empty());
+    }
+}
+
+TEST_F(MainWindowInTest, SpaceThatShowsTheClipboardPageTypesNoSpaceIntoTheSearch) {
+    searchText.clear();
+    dispatchCommand(pageCommand(3));
+    paintNow();
+    gInteraction.selectedId = pageCommand(0);  // Tab has reached the rail's Clipboard item
+    // What TranslateMessage and the loop deliver for one press of Space.
+    SendMessageW(window_, WM_KEYDOWN, VK_SPACE, 0);
+    SendMessageW(window_, WM_CHAR, L' ', 0);
+    EXPECT_EQ(currentPage, 0);
+    EXPECT_TRUE(searchText.empty());
+    // Typing a space afterwards still goes into the search.
+    SendMessageW(window_, WM_CHAR, L' ', 0);
+    EXPECT_EQ(searchText, u" ");
+    searchText.clear();
 }
 
 TEST_F(MainWindowInTest, TabWalksTheRegionsAndEnterRunsTheSelection) {
