@@ -2,6 +2,7 @@
 
 #include "app/main_window_win.h"
 #include "app/pages.h"
+#include "app/settings_opening_win.h"
 #include "app/shell_state_win.h"
 #include "settings/preference_store_win.h"
 #include "tools/tool_commands_win.h"
@@ -46,7 +47,7 @@ void dispatchCommand(int32_t id) {
         showActionsMenu();
         return;
     case CommandRoute::Settings:
-        // The settings window does not exist yet.
+        openSettingsOverMain(false);
         return;
     case CommandRoute::ShowPage:
         showPage(id - cmd::firstPage);

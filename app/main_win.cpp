@@ -5,6 +5,7 @@
 
 #include "app/main_window_win.h"
 #include "app/placement_win.h"
+#include "app/settings_opening_win.h"
 #include "app/shell_state_win.h"
 #include "app/startup_win.h"
 #include "app/window_placement.h"
@@ -99,6 +100,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     initAfterCreate();
     applySettings();
     showMainWindow();
+    welcomeAtFirstStart();
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
