@@ -3,9 +3,10 @@
 #include <gdiplus.h>
 #include <roapi.h>
 
+#include "app/commands_win.h"
 #include "app/main_window_win.h"
 #include "app/placement_win.h"
-#include "app/settings_opening_win.h"
+
 #include "app/shell_state_win.h"
 #include "app/startup_win.h"
 #include "app/window_placement.h"
