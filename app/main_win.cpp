@@ -6,7 +6,6 @@
 #include "app/commands_win.h"
 #include "app/main_window_win.h"
 #include "app/placement_win.h"
-
 #include "app/shell_state_win.h"
 #include "app/startup_win.h"
 #include "app/window_placement.h"
