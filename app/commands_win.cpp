@@ -7,6 +7,8 @@
 #include "settings/open_settings_win.h"
 #include "settings/palette_win.h"
 #include "settings/preference_store_win.h"
+#include "tools/color_picker_win.h"
+#include "tools/qr_view_win.h"
 #include "tools/tool_commands_win.h"
 #include "settings/preferences.h"
 #include "ui/frame_win.h"
@@ -81,6 +83,7 @@ void dispatchCommand(int32_t id) {
 }
 
 void onPageChanged(int32_t /*page*/) {
-    // The QR view, the colour picker and the notebook editor react here once their Parts exist;
-    // until the editor exists, the keyboard focus simply stays with the main window.
+    discardQr();
+    stopColorPicker();
+    // Until the notebook editor exists, the keyboard focus simply stays with the main window.
 }
