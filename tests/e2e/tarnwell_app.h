@@ -17,6 +17,8 @@ struct TarnwellApp {
     bool start(const std::wstring& arguments = L"");
     // Starts the program as at the very first start of a Windows user: it greets with the welcome card.
     bool startFirstTime();
+    // Starts the program with the registry exactly as it is.
+    bool startAsIs();
     // Asks the window to close (WM_CLOSE, as the title bar's close button does); the exit code.
     DWORD close(DWORD timeoutMs = 10000);
     RECT windowRect() const;

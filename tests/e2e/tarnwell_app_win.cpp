@@ -29,6 +29,8 @@ bool TarnwellApp::startFirstTime() {
     return startProgram(*this, L"");
 }
 
+bool TarnwellApp::startAsIs() { return startProgram(*this, L""); }
+
 HWND findSettingsWindow(HWND mainWindow) { return FindWindowExW(mainWindow, nullptr, L"FM.InlineSettings", nullptr); }
 
 DWORD TarnwellApp::close(DWORD timeoutMs) {
