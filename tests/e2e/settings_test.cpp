@@ -162,7 +162,7 @@ TEST_F(Settings, AccentRoseSavedWritesAllNineAndRecoloursTheWindow) {
     clickControl(app_.window, sid::cancel);
     ASSERT_TRUE(waitForSettingsClosed(app_.window));
     EXPECT_EQ(readPreferenceValue(L"Accent", 999), 3u);
-    EXPECT_EQ(clientPixel(app_.window, kClipboardMark.x, kClipboardMark.y), kRose);
+    EXPECT_TRUE(waitForPixel(app_.window, kClipboardMark.x, kClipboardMark.y, kRose));
     ASSERT_TRUE(openSettingsWithF2(app_.window));
     EXPECT_EQ(controlText(app_.window, sid::accent), L"Accent  Rose");
 }
