@@ -12,6 +12,7 @@
 #include "history/paste_back_win.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
+#include "tools/color_picker_win.h"
 #include "ui/accessibility_win.h"
 #include "ui/layout_scale.h"
 
@@ -111,6 +112,10 @@ bool preRouteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // Capture: timer 42 and WM_CLIPBOARDUPDATE. No check between their two places in the order
     // takes either message, so one call here routes both.
     if (routeCaptureMessage(message, wParam)) return true;
+    if (message == WM_TIMER && wParam == PickerCountdownTimer) {
+        onPickerTimer();
+        return true;
+    }
     if (routeOtherPageKey(message, wParam)) return true;
     if (message == WM_TIMER && wParam == PasteBackTimer) {
         sendPasteKeys();

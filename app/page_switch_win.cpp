@@ -3,6 +3,8 @@
 #include "app/command_ids.h"
 #include "app/pages.h"
 #include "app/shell_win.h"
+#include "tools/color_picker_win.h"
+#include "tools/qr_view_win.h"
 #include "ui/interaction_state.h"
 #include "ui/widget_text.h"
 
@@ -17,6 +19,7 @@ void showPage(int32_t page) {
 }
 
 void onPageChanged(int32_t /*page*/) {
-    // The QR view, the colour picker and the notebook editor react here once they exist; until the
-    // editor exists, the keyboard focus simply stays with the main window.
+    discardQr();
+    stopColorPicker();
+    // Until the notebook editor exists, the keyboard focus simply stays with the main window.
 }
