@@ -1,6 +1,6 @@
 #include "settings/settings_items.h"
 
-#include "ui/muldiv.h"
+#include "base/muldiv.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "settings/settings_layout.h"
 
-#include "ui/muldiv.h"
+#include "base/muldiv.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "settings/settings_registry_win.h"
 
-#include "app/wide_win.h"
+#include "base/utf16_win.h"
 
 namespace {
 

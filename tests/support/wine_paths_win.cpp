@@ -30,7 +30,7 @@ bool ChildProcess::start(const std::wstring& commandLine) {
     startup.cb = sizeof startup;
     std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
     line.push_back(L'\0');
-    // A second start of the same object (a test that restarts the program) begins afresh.
+    // A test may start the program again with the same object once the first run has ended.
     if (started) {
         if (running()) terminate();
         CloseHandle(info.hThread);
