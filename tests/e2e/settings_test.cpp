@@ -80,7 +80,7 @@ TEST_F(Welcome, FirstStartShowsTheCardCentredWithFocusOnGetStarted) {
 
     clickControl(app_.window, sid::leave);
     ASSERT_TRUE(waitForSettingsClosed(app_.window));
-    EXPECT_EQ(readPreferenceValue(L"Welcomed", 0), 1u);
+    EXPECT_TRUE(waitFor([] { return readPreferenceValue(L"Welcomed", 0) == 1; }));
     EXPECT_TRUE(noPreferenceWritten());
     EXPECT_TRUE(app_.process.running());
     ASSERT_EQ(app_.close(), 0u);
@@ -111,7 +111,8 @@ TEST_F(Welcome, GetStartedEscAndClosingTheMainWindowCloseOnlyTheCard) {
         ASSERT_TRUE(waitForSettings(app.window));
         way.leave(app.window);
         ASSERT_TRUE(waitForSettingsClosed(app.window));
-        EXPECT_EQ(readPreferenceValue(L"Welcomed", 0), 1u);
+        // Written as the last step of closing, just after the window went away.
+        EXPECT_TRUE(waitFor([] { return readPreferenceValue(L"Welcomed", 0) == 1; }));
         EXPECT_TRUE(noPreferenceWritten());
         EXPECT_TRUE(IsWindowVisible(app.window));
         EXPECT_TRUE(app.process.running());
@@ -136,7 +137,7 @@ TEST_F(Welcome, PersonalizeDarkThenBackBringsTheThemeBackAndWritesNothingElse) {
 
     clickControl(app_.window, sid::leave);
     ASSERT_TRUE(waitForSettingsClosed(app_.window));
-    EXPECT_EQ(readPreferenceValue(L"Welcomed", 0), 1u);
+    EXPECT_TRUE(waitFor([] { return readPreferenceValue(L"Welcomed", 0) == 1; }));
     EXPECT_TRUE(noPreferenceWritten());
     EXPECT_TRUE(waitForPixel(app_.window, 150, 562, kLightRail));
 }
@@ -237,8 +238,8 @@ TEST_F(Settings, PageDownScrollsByTwoRowsAndStopsAtTheEnd) {
     EXPECT_EQ(controlBox(app_.window, sid::background).top, 294);
     pressKey(VK_NEXT);
     // 140 units down: Theme's control (at 150) is under the search area now.
-    ASSERT_TRUE(waitFor([&] { return !controlVisible(app_.window, sid::theme); }));
-    EXPECT_EQ(controlBox(app_.window, sid::background).top, 154);
+    ASSERT_TRUE(waitFor([&] { return controlBox(app_.window, sid::background).top == 154; }));
+    EXPECT_FALSE(controlVisible(app_.window, sid::theme));
     pressKey(VK_NEXT);
     pressKey(VK_NEXT);
     // The end: ten rows end at 852, so the list scrolls 314 at most; Launch at sign-in at 798 - 314.
