@@ -18,14 +18,25 @@ std::wstring driverExePath() { return environment(L"TARNWELL_DRIVER_WIN"); }
 
 std::wstring quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
 
-ChildProcess::~ChildProcess() {
-    if (!started) return;
-    if (running()) terminate();
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
+namespace {
+
+// Ends a process still running and closes its handles.
+void release(ChildProcess& child) {
+    if (!child.started) return;
+    if (child.running()) child.terminate();
+    CloseHandle(child.info.hThread);
+    CloseHandle(child.info.hProcess);
+    child.info = {};
+    child.started = false;
 }
 
+}  // namespace
+
+ChildProcess::~ChildProcess() { release(*this); }
+
 bool ChildProcess::start(const std::wstring& commandLine) {
+    // A second start of the same object (a test starting the program again) begins afresh.
+    release(*this);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
