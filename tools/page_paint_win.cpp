@@ -1,7 +1,7 @@
 #include "tools/page_paint_win.h"
 
 #include "app/pages.h"
-#include "app/wide_win.h"
+#include "base/utf16_win.h"
 #include "history/capture_state_win.h"
 #include "history/clip_page_win.h"
 #include "history/paste_back_win.h"
@@ -52,7 +52,7 @@ void paintTextToolsPage(HDC dc) {
 
 void paintSetupPage(HDC dc) {
     header(dc, kSetupTitle, kSetupSubtitle);
-    drawRows(dc, setupRows(historyOn, pasteBackOn));
+    drawRows(dc, setupRows(gCapture.historyOn, gPasteBack.pasteBackOn));
     drawPushButton(dc, cmd::setupOpenClipboard, kOpenClipboardCaption, 22, 510, 494, 45, true);
     drawStatusLine(dc, kSetupHint);
 }

@@ -409,8 +409,11 @@ TEST_F(ToolQr, DarkModeStillDecodes) {
     EXPECT_EQ(decodeQrOnScreen(app_.window, L"qr-view-dark"), text);
 }
 
-// At 144 DPI (its own prefix and a larger screen, see cases.cmake).
+// At 144 DPI: the window is 1470 x 921 pixels.
 using ToolQrHighDpi = ToolPage;
+
+// e2e-screen: ToolQrHighDpi 1920x1080
+// e2e-dpi: ToolQrHighDpi 144
 
 TEST_F(ToolQrHighDpi, CodesDecodeAtOneHundredFortyFourDpi) {
     start(L"Capture", kGenerateQr);

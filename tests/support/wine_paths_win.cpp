@@ -18,29 +18,26 @@ std::wstring driverExePath() { return environment(L"TARNWELL_DRIVER_WIN"); }
 
 std::wstring quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
 
-namespace {
-
-// Ends a process still running and closes its handles.
-void release(ChildProcess& child) {
-    if (!child.started) return;
-    if (child.running()) child.terminate();
-    CloseHandle(child.info.hThread);
-    CloseHandle(child.info.hProcess);
-    child.info = {};
-    child.started = false;
+ChildProcess::~ChildProcess() {
+    if (!started) return;
+    if (running()) terminate();
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
 }
 
-}  // namespace
-
-ChildProcess::~ChildProcess() { release(*this); }
-
 bool ChildProcess::start(const std::wstring& commandLine) {
-    // A second start of the same object (a test starting the program again) begins afresh.
-    release(*this);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
     line.push_back(L'\0');
+    // A test may start the program again with the same object once the first run has ended.
+    if (started) {
+        if (running()) terminate();
+        CloseHandle(info.hThread);
+        CloseHandle(info.hProcess);
+        info = {};
+        started = false;
+    }
     // A cold Wine session under load has been seen to refuse the very first process start; a
     // second try a moment later succeeds. Each failure is printed so a real fault stays visible.
     for (int attempt = 0; attempt < 3 && !started; ++attempt) {
