@@ -54,11 +54,8 @@ TEST(SettingsLooks, ScreenshotsOfTheWelcomeCardAndEverySectionLightAndDark) {
     }
 }
 
-// LogPixels is read by each process as it starts, so the program started after this sees 144 dpi.
+// e2e-dpi: SettingsHighDpi 144
 TEST(SettingsHighDpi, ScreenshotsAt144Dpi) {
-    const DWORD dpi = 144;
-    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", REG_DWORD, &dpi, sizeof dpi),
-              ERROR_SUCCESS);
     for (int theme : {1, 2}) {
         SCOPED_TRACE(theme);
         screenshotEverySection(L"dpi144-", theme);
@@ -68,8 +65,6 @@ TEST(SettingsHighDpi, ScreenshotsAt144Dpi) {
 // At 144 dpi a main window at its minimum size (680 x 530) is smaller than 650 x 410 logical units:
 // the card shrinks with the settings window's scale and stays centred.
 TEST(SettingsHighDpi, AMinimumSizeWindowShrinksTheCardAndKeepsItCentred) {
-    const DWORD dpi = 144;
-    RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", REG_DWORD, &dpi, sizeof dpi);
     clearRegistry();
     TarnwellApp app;
     ASSERT_TRUE(app.startFirstTime());
