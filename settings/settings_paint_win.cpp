@@ -5,6 +5,7 @@
 #include "settings/preferences.h"
 #include "settings/settings_layout_win.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {

@@ -259,9 +259,11 @@ TEST_F(Settings, PageDownScrollsByTwoRowsAndStopsAtTheEnd) {
     pressKey(VK_NEXT);
     // The end: ten rows end at 852, so the list scrolls 314 at most; Launch at sign-in at 798 - 314.
     ASSERT_TRUE(waitFor([&] { return controlBox(app_.window, sid::launch).top == 484; }));
+    // Page Up from the end: 174; Simplified controls (row 636) sits at 480, Launch at sign-in is
+    // below the band.
     pressKey(VK_PRIOR);
-    ASSERT_TRUE(waitFor([&] { return controlBox(app_.window, sid::launch).top == 484 + 140; }) ||
-                !controlVisible(app_.window, sid::launch));
+    ASSERT_TRUE(waitFor([&] { return controlBox(app_.window, sid::simplified).top == 480; }));
+    EXPECT_FALSE(controlVisible(app_.window, sid::launch));
 }
 
 TEST_F(Settings, GlassByArrowKeysAndByDraggingTheThumb) {
