@@ -9,15 +9,11 @@ RowAction rowActionFor(CommandId id) {
     return RowAction::None;
 }
 
-std::optional<int32_t> rowCommandPosition(CommandId id, int32_t page, const std::vector<int32_t>& visible,
-                                          size_t historyCount) {
+std::optional<int32_t> rowCommandPosition(CommandId id, const HitList& frame, const ClipHistory& history) {
     if (rowActionFor(id) == RowAction::None) return std::nullopt;
-    // 64-bit: "Next" raises the page without a bound until the next paint clamps it.
-    const int64_t k = int64_t(page) * kRowsPerListPage + id % 10;
-    if (k < 0 || k >= int64_t(visible.size())) return std::nullopt;
-    const int32_t position = visible[size_t(k)];
-    if (position < 0 || size_t(position) >= historyCount) return std::nullopt;
-    return position;
+    const HitRegion* region = findHitRegion(frame, id);
+    if (!region) return std::nullopt;
+    return clipPositionOf(history, region->subject);
 }
 
 std::optional<int32_t> clipForDigit(int32_t digit, const std::vector<int32_t>& visible, size_t historyCount) {

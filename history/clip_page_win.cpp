@@ -79,11 +79,14 @@ void drawRow(HDC dc, int32_t row, const ClipEntry& entry) {
     drawLabel(dc, shownPreview(dc, entry.preview, v - 3), kPreviewX, v - 3, kPreviewW, kPreviewH, kPreviewSize,
               gPalette.text, kMedium, Align::Left);
     // No visible button: the left part of the card up to the pin button, reaching 3 units below it.
-    addHitRegion({cmd::useClipRow + row, {22, v - 7, 373, v + 47}, useRowLabel(entry)});
+    // Each of the row's elements names its clip, so a command acts on the clip the row showed.
+    addHitRegion({cmd::useClipRow + row, {22, v - 7, 373, v + 47}, useRowLabel(entry), entry.serial});
     drawPushButton(dc, cmd::pinRow + row, pinCaption(entry.pinned), 376, v, 79, 36, entry.pinned);
     relabelLastHitRegion(pinRowLabel(entry));
+    setLastHitRegionSubject(entry.serial);
     drawPushButton(dc, cmd::removeRow + row, kRemoveCaption, 463, v, 43, 36, false);
     relabelLastHitRegion(removeRowLabel(entry));
+    setLastHitRegionSubject(entry.serial);
 }
 
 void drawEmptyState(HDC dc) {

@@ -48,6 +48,10 @@ std::optional<std::pair<uint32_t, std::vector<uint8_t>>> readPreferredBlock() {
     return std::pair{uint32_t{format}, std::vector<uint8_t>(bytes, bytes + size)};
 }
 
+// modalActive covers the program's own menus and dialogs; a disabled main window the message
+// boxes and any owned window that disables it.
+bool modalScreenOpen() { return modalActive || (gMainWindow && !IsWindowEnabled(gMainWindow)); }
+
 void clipAdded() {
     listPage = 0;
     visibleClips.clear();
@@ -97,12 +101,18 @@ void captureClipboard() {
     KillTimer(gMainWindow, CaptureRetryTimer);
     if (!captureWanted(historyOn, pendingSequence, ownWriteSequence, GetClipboardSequenceNumber())) return;
 
+    if (modalScreenOpen()) {
+        // A menu or dialog of the program runs its own loop, which may stay open for minutes: the
+        // change is kept and looked at again every retry period until the loop has ended, without
+        // using up a retry and without a busy message nobody could see under it.
+        SetTimer(gMainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr);
+        return;
+    }
+
     std::optional<std::pair<uint32_t, std::vector<uint8_t>>> block;
     {
-        // Not while a nested loop of the program's own runs: that is treated like a busy clipboard.
-        std::optional<ClipboardGuard> clipboard;
-        if (!modalActive) clipboard.emplace(gMainWindow);
-        if (!clipboard || !clipboard->isOpen()) {
+        ClipboardGuard clipboard(gMainWindow);
+        if (!clipboard.isOpen()) {
             if (consumeCaptureRetry(captureRetriesLeft)) {
                 SetTimer(gMainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr);
             } else {

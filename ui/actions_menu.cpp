@@ -23,7 +23,7 @@ std::vector<ActionsMenuItem> actionsMenuItems(const HitList& list, int32_t shown
     for (const HitRegion& region : list.regions) {
         if (region.id == cmd::actionsMenu || region.label.empty()) continue;
         items.push_back({region.id, actionsMenuText(region.label), region.id == cmd::firstPage,
-                         region.id == pageCommand(shownPage)});
+                         region.id == pageCommand(shownPage), region.subject});
     }
     return items;
 }
