@@ -1,9 +1,8 @@
 #include "history/clipboard_capture_win.h"
 
-#include "app/main_window_win.h"
 #include "app/pages.h"
-#include "app/shell_state_win.h"
-#include "app/wide_win.h"
+#include "app/shell_win.h"
+#include "base/utf16_win.h"
 #include "history/capture_rules.h"
 #include "history/capture_services_win.h"
 #include "history/capture_state_win.h"
@@ -47,10 +46,6 @@ std::optional<std::pair<uint32_t, std::vector<uint8_t>>> readPreferredBlock() {
     const auto* bytes = static_cast<const uint8_t*>(lock.data());
     return std::pair{uint32_t{format}, std::vector<uint8_t>(bytes, bytes + size)};
 }
-
-// modalActive covers the program's own menus and dialogs; a disabled main window the message
-// boxes and any owned window that disables it.
-bool modalScreenOpen() { return modalActive || (gMainWindow && !IsWindowEnabled(gMainWindow)); }
 
 void clipAdded() {
     listPage = 0;
@@ -98,23 +93,23 @@ void onClipboardUpdate() {
 }
 
 void captureClipboard() {
-    KillTimer(gMainWindow, CaptureRetryTimer);
+    KillTimer(gShell.mainWindow, CaptureRetryTimer);
     if (!captureWanted(historyOn, pendingSequence, ownWriteSequence, GetClipboardSequenceNumber())) return;
 
     if (modalScreenOpen()) {
         // A menu or dialog of the program runs its own loop, which may stay open for minutes: the
         // change is kept and looked at again every retry period until the loop has ended, without
         // using up a retry and without a busy message nobody could see under it.
-        SetTimer(gMainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr);
+        SetTimer(gShell.mainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr);
         return;
     }
 
     std::optional<std::pair<uint32_t, std::vector<uint8_t>>> block;
     {
-        ClipboardGuard clipboard(gMainWindow);
+        ClipboardGuard clipboard(gShell.mainWindow);
         if (!clipboard.isOpen()) {
             if (consumeCaptureRetry(captureRetriesLeft)) {
-                SetTimer(gMainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr);
+                SetTimer(gShell.mainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr);
             } else {
                 statusText = kClipboardBusyMessage;
                 invalidateMain();

@@ -5,7 +5,8 @@ TopEdgeGate topEdgeGate(const TopEdgeGateInputs& in) {
     if (in.buttonPressed) return TopEdgeGate::Nothing;
     // Expired clips go whether history is on or paused, and also while a menu or dialog of the
     // program is open (which may be for minutes); row commands act only on the clip they showed.
-    if (in.modalActive || !in.mainWindowEnabled || in.notebookShown || !in.openAtTopEdge || !in.historyOn || in.mainWindowInFront)
+    if (in.modalActive || !in.mainWindowEnabled || in.notebookShown || !in.openAtTopEdge || !in.historyOn ||
+        in.mainWindowInFront)
         return TopEdgeGate::SweepOnly;
     return TopEdgeGate::Full;
 }

@@ -1,12 +1,12 @@
 #include "ui/frame_win.h"
 
-#include "app/commands_win.h"
+#include "app/command_ids.h"
 #include "app/pages.h"
-#include "app/shell_state_win.h"
-#include "app/wide_win.h"
-#include "history/clip_page_win.h"
+#include "app/shell_win.h"
+#include "base/utf16_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
+#include "tools/page_paint_win.h"
 #include "ui/actions_menu.h"
 #include "ui/draw_win.h"
 #include "ui/gdi_handles_win.h"
@@ -89,8 +89,8 @@ void paintFrame(HDC dc, int32_t width, int32_t height) {
     }
     ViewportOrigin origin(dc, gLayout.contentLeft, gLayout.contentTop);
 
-    // The page content comes first in the hit list; the other pages' painters belong to later Parts.
-    if (currentPage == 0) paintClipboardPage(dc);
+    // The page content comes first in the hit list.
+    paintPage(dc);
 
     const RailGeometry rail = railGeometry(gLayout, height, gPreferences.compact);
     fillRoundRect(dc, -rail.b, -rail.c, rail.b, rail.H + 2, 0, gPalette.rail, kNoBorder);
@@ -125,11 +125,13 @@ ActionsChoice trackActionsMenu() {
                     static_cast<UINT_PTR>(item.id), text.c_str());
     }
     POINT at{toPixels(12), toPixels(58)};
-    ClientToScreen(gMainWindow, &at);
-    modalActive = true;  // the menu's own loop re-enters the window procedure
-    const auto chosen = static_cast<int32_t>(
-        TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0, gMainWindow, nullptr));
-    modalActive = false;
+    ClientToScreen(gShell.mainWindow, &at);
+    int32_t chosen = 0;
+    {
+        ModalScope modal;  // the menu's own loop re-enters the window procedure
+        chosen = static_cast<int32_t>(
+            TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0, gShell.mainWindow, nullptr));
+    }
     for (const ActionsMenuItem& item : items)
         if (item.id == chosen) return {chosen, item.subject};
     return {};
@@ -137,14 +139,14 @@ ActionsChoice trackActionsMenu() {
 
 }  // namespace
 
-void showActionsMenu() {
-    UpdateWindow(gMainWindow);  // a pending repaint runs now, so the hit list is the current frame
+CommandId showActionsMenu() {
+    UpdateWindow(gShell.mainWindow);  // a pending repaint runs now, so the hit list is the current frame
     const ActionsChoice chosen = trackActionsMenu();
-    if (chosen.id == 0) return;
+    if (chosen.id == 0) return kNoCommand;
     // The frame may have changed under the menu (an expired clip swept away): an item runs only
     // while its element still shows what the menu listed.
-    UpdateWindow(gMainWindow);
-    if (!hitListContains(gHitList, chosen.id, chosen.subject)) return;
+    UpdateWindow(gShell.mainWindow);
+    if (!hitListContains(gHitList, chosen.id, chosen.subject)) return kNoCommand;
     gInteraction.selectedId = chosen.id;
-    dispatchCommand(chosen.id);
+    return chosen.id;
 }

@@ -1,7 +1,7 @@
 // Clipboard capture against the real clipboard: a window of this process listens, as the main
 // window does, and the driver program writes the clipboard as another program would.
 #include "app/pages.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "history/capture_rules.h"
 #include "history/capture_state_win.h"
 #include "history/clip_history.h"
@@ -57,14 +57,14 @@ protected:
 
     static void SetUpTestSuite() {
         listener = createListenerWindow(L"capture listener");
-        gMainWindow = listener;  // capture opens the clipboard with the main window as owner
+        gShell.mainWindow = listener;  // capture opens the clipboard with the main window as owner
         startClipboardCapture(listener);
     }
 
     static void TearDownTestSuite() {
         stopClipboardCapture(listener);
         DestroyWindow(listener);
-        gMainWindow = nullptr;
+        gShell.mainWindow = nullptr;
         listener = nullptr;
     }
 
@@ -75,7 +75,7 @@ protected:
         const DWORD sequence = GetClipboardSequenceNumber();
         waitFor([&] { return pendingSequence == sequence; }, 2000);
         historyOn = true;
-        modalActive = false;
+        gShell.modalActive = false;
         ownWriteSequence = 0;
         currentPage = 0;
         gInteraction = InteractionState{};
@@ -85,7 +85,7 @@ protected:
 
     void TearDown() override {
         historyOn = false;
-        modalActive = false;
+        gShell.modalActive = false;
         EnableWindow(listener, TRUE);
         KillTimer(listener, CaptureRetryTimer);
     }
@@ -308,12 +308,12 @@ TEST_F(ClipboardCapture, ARetryTakesTheItemOnceTheClipboardIsFree) {
 }
 
 TEST_F(ClipboardCapture, AModalLoopOfTheProgramDefersCapture) {
-    modalActive = true;
+    gShell.modalActive = true;
     ASSERT_TRUE(copiedBy(L"set-text \"during a menu\""));
     EXPECT_EQ(captureRetriesLeft, kCaptureRetries);  // waiting for the loop uses up no retry
     EXPECT_EQ(clipCount(gClipHistory), 0u);
 
-    modalActive = false;  // the menu closed: the next tick reads the item
+    gShell.modalActive = false;  // the menu closed: the next tick reads the item
     ASSERT_TRUE(waitFor([] { return clipCount(gClipHistory) == 1; }, 4000));
     EXPECT_EQ(clipAt(gClipHistory, 0)->preview, u"during a menu");
 }
@@ -330,7 +330,7 @@ TEST_F(ClipboardCapture, AModalScreenThatStaysOpenLongKeepsTheChangeUntilItClose
     int n = 0;
     for (const Row& row : {Row{"menu or dialog of the program", true, false}, Row{"message box", false, true}}) {
         SCOPED_TRACE(row.name);
-        modalActive = row.modal;
+        gShell.modalActive = row.modal;
         EnableWindow(listener, row.disabled ? FALSE : TRUE);
         const std::u16string text = u"kept open " + std::u16string(1, char16_t(u'0' + n++));
         ASSERT_TRUE(copiedBy(L"set-text \"" + std::wstring(text.begin(), text.end()) + L"\""));
@@ -340,7 +340,7 @@ TEST_F(ClipboardCapture, AModalScreenThatStaysOpenLongKeepsTheChangeUntilItClose
         EXPECT_EQ(captureRetriesLeft, kCaptureRetries);
         EXPECT_EQ(clipCount(gClipHistory), size_t(n - 1));
 
-        modalActive = false;
+        gShell.modalActive = false;
         EnableWindow(listener, TRUE);
         ASSERT_TRUE(waitFor([&] { return clipCount(gClipHistory) == size_t(n); }, 4000));
         EXPECT_EQ(clipAt(gClipHistory, 0)->preview, text);
