@@ -1,5 +1,6 @@
 #include "history/clip_commands.h"
 
+#include "base/code_points.h"
 #include "history/clip_list.h"
 
 RowAction rowActionFor(CommandId id) {
@@ -27,11 +28,21 @@ SearchKey editSearchText(std::u16string& search, char16_t typed, bool commandSel
     if (typed == u' ' && commandSelected) return SearchKey::Dropped;  // the key already ran the selection
     if (typed == 8) {
         if (search.empty()) return SearchKey::NotHandled;
-        search.pop_back();
+        removeLastCodePoint(search);  // a whole emoji, not half of it
         return SearchKey::Changed;
     }
     if (typed < 32 || typed == 127) return SearchKey::NotHandled;
-    if (search.size() >= kMaxSearchUnits) return SearchKey::NotHandled;
+    // A character beyond the Basic Multilingual Plane arrives as two WM_CHAR messages, high
+    // surrogate first. It goes in whole or not at all: the high half only with room for both, the
+    // low half only right after its high half.
+    const bool pendingHigh = !search.empty() && isHighSurrogate(search.back());
+    if (isLowSurrogate(typed)) {
+        if (!pendingHigh) return SearchKey::NotHandled;
+    } else {
+        if (pendingHigh) search.pop_back();  // its low half never came
+        const size_t units = isHighSurrogate(typed) ? 2 : 1;
+        if (search.size() + units > kMaxSearchUnits) return SearchKey::NotHandled;
+    }
     search.push_back(typed);
     return SearchKey::Changed;
 }

@@ -139,6 +139,20 @@ TEST(ClipCommands, TypedCharactersEditTheSearch) {
         {"non-ASCII", u"", u'\u00E9', false, SearchKey::Changed, u"\u00E9"},
         {"101st character", full, u'y', false, SearchKey::NotHandled, full},
         {"backspace at 100", full, 8, false, SearchKey::Changed, std::u16string(99, u'x')},
+        // U+1F600 is D83D DE00 and arrives as two characters.
+        {"backspace after an emoji removes all of it", u"a\U0001F600", 8, false, SearchKey::Changed, u"a"},
+        {"backspace after two emoji removes the last", u"\U0001F600\U0001F601", 8, false, SearchKey::Changed,
+         u"\U0001F600"},
+        {"backspace after a high half still waiting for its low half", u"a\xD83D", 8, false, SearchKey::Changed, u"a"},
+        {"high half appended", u"a", 0xD83D, false, SearchKey::Changed, u"a\xD83D"},
+        {"low half completes the pair", u"a\xD83D", 0xDE00, false, SearchKey::Changed, u"a\U0001F600"},
+        {"low half without its high half", u"a", 0xDE00, false, SearchKey::NotHandled, u"a"},
+        {"low half after a whole emoji", u"\U0001F600", 0xDE00, false, SearchKey::NotHandled, u"\U0001F600"},
+        {"high half with room for one unit only", std::u16string(99, u'x'), 0xD83D, false, SearchKey::NotHandled,
+         std::u16string(99, u'x')},
+        {"emoji filling the last two units", std::u16string(98, u'x'), 0xD83D, false, SearchKey::Changed,
+         std::u16string(98, u'x') + u"\xD83D"},
+        {"a letter after a high half whose low half never came", u"a\xD83D", u'b', false, SearchKey::Changed, u"ab"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
