@@ -55,7 +55,8 @@ std::u16string_view shownPreview(HDC dc, std::u16string_view preview, int32_t to
 void drawHeaderAndState(HDC dc) {
     drawLabel(dc, kClipboardTitle, 22, 10, 295, 44, 26, gPalette.text, kSemibold, Align::Left);
     drawPushButton(dc, cmd::smartPaste, kSmartPasteCaption, 384, 14, 132, 35, historyOn);
-    if (historyOn) relabelLastHitRegion(kSmartPasteHitLabel);
+    // Smart Paste works with history paused too, so its name always carries the shortcut.
+    relabelLastHitRegion(kSmartPasteHitLabel);
 
     fillRoundRect(dc, 22, 69, 494, 76, 6, gPalette.surface, kNoBorder);
     drawLabel(dc, historyStateTitle(historyOn), 38, 77, 217, 28, 16, gPalette.text, kSemibold, Align::Left);

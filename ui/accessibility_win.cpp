@@ -198,7 +198,7 @@ public:
             text = pageTitleText(currentPage);
             break;
         case FrameChildKind::StatusLine:
-            text = statusText;
+            text = statusLineText(statusText, gHitList.statusLineHint);
             break;
         case FrameChildKind::None:
             break;
@@ -402,7 +402,7 @@ void announceFocus(HWND window) {
 }
 
 void announceStatusText(HWND window) {
-    if (takeStatusTextChange(gAnnounced, statusText)) {
+    if (takeStatusTextChange(gAnnounced, statusLineText(statusText, gHitList.statusLineHint))) {
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, statusLineChildId(gHitList));
     }
 }

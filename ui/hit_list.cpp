@@ -13,6 +13,7 @@ void relabelLastHitRegion(HitList& list, std::u16string_view label) {
 void clearHitList(HitList& list) {
     list.regions.clear();
     list.checkedRegions.clear();
+    list.statusLineHint.clear();
 }
 
 static bool contains(const ContentRect& r, ContentPoint p) {

@@ -33,6 +33,9 @@ struct HitList {
     // Positions in `regions` that their painter marked as a checked option, ascending. Kept beside
     // the regions so HitRegion stays as every widget builds it; cleared with them.
     std::vector<size_t> checkedRegions;
+    // The hint the frame's status line shows while statusText is empty (empty when it drew none),
+    // so a screen reader reads the status line as it is shown.
+    std::u16string statusLineHint;
 };
 
 extern HitList gHitList;

@@ -243,6 +243,13 @@ TEST_F(Accessibility, ReadsTheCurrentFrameAndRefusesIdsBeyondIt) {
     EXPECT_EQ(takeString(name), L"Clipboard");  // the page title now
     ASSERT_EQ(acc->get_accName(child(3), &name), S_OK);
     EXPECT_EQ(takeString(name), L"");  // an empty status line
+    // The status line reads as it is shown: the page's hint while there is no message.
+    gHitList.statusLineHint = u"A page hint";
+    ASSERT_EQ(acc->get_accName(child(3), &name), S_OK);
+    EXPECT_EQ(takeString(name), L"A page hint");
+    statusText = u"Copied to the clipboard.";
+    ASSERT_EQ(acc->get_accName(child(3), &name), S_OK);
+    EXPECT_EQ(takeString(name), L"Copied to the clipboard.");
 
     VARIANT v;
     LONG x, y, w, h;
