@@ -381,7 +381,7 @@ TEST_F(MainWindowInTest, PageKeysWrapAndSwitchingClearsStatusAndSelection) {
 }
 
 TEST_F(MainWindowInTest, OnOtherPagesEscShowsTheClipboardPageAndTypingDoesNothing) {
-    searchText.clear();
+    gList.searchText.clear();
     for (int32_t page : {1, 2, 3, 4}) {
         SCOPED_TRACE(page);
         dispatchCommand(pageCommand(page));
@@ -389,12 +389,12 @@ TEST_F(MainWindowInTest, OnOtherPagesEscShowsTheClipboardPageAndTypingDoesNothin
         EXPECT_EQ(currentPage, page);
         SendMessageW(window_, WM_KEYDOWN, VK_ESCAPE, 0);
         EXPECT_EQ(currentPage, 0);
-        EXPECT_TRUE(searchText.empty());
+        EXPECT_TRUE(gList.searchText.empty());
     }
 }
 
 TEST_F(MainWindowInTest, SpaceThatShowsTheClipboardPageTypesNoSpaceIntoTheSearch) {
-    searchText.clear();
+    gList.searchText.clear();
     dispatchCommand(pageCommand(3));
     paintNow();
     gInteraction.selectedId = pageCommand(0);  // Tab has reached the rail's Clipboard item
@@ -402,11 +402,11 @@ TEST_F(MainWindowInTest, SpaceThatShowsTheClipboardPageTypesNoSpaceIntoTheSearch
     SendMessageW(window_, WM_KEYDOWN, VK_SPACE, 0);
     SendMessageW(window_, WM_CHAR, L' ', 0);
     EXPECT_EQ(currentPage, 0);
-    EXPECT_TRUE(searchText.empty());
+    EXPECT_TRUE(gList.searchText.empty());
     // Typing a space afterwards still goes into the search.
     SendMessageW(window_, WM_CHAR, L' ', 0);
-    EXPECT_EQ(searchText, u" ");
-    searchText.clear();
+    EXPECT_EQ(gList.searchText, u" ");
+    gList.searchText.clear();
 }
 
 TEST_F(MainWindowInTest, TabWalksTheRegionsAndEnterRunsTheSelection) {
@@ -451,9 +451,16 @@ TEST_F(MainWindowInTest, PressMoveOffAndReleaseRunsNothing) {
 }
 
 TEST_F(MainWindowInTest, FunctionKeysIgnoreAutoRepeatAndModalState) {
-    // F2 opens nothing yet (the settings window does not exist yet), but it is swallowed either way.
+    // F2 opens the settings window and runs it until it is left (here by the Esc queued first);
+    // the key never reaches the page.
+    PostMessageW(window_, WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_EQ(SendMessageW(window_, WM_KEYDOWN, VK_F2, 0), 0);
+    EXPECT_EQ(FindWindowExW(window_, nullptr, L"FM.InlineSettings", nullptr), nullptr);
+    EXPECT_FALSE(gShell.modalActive);
+    // Held down, F2 does not open it again; while a modal screen runs, neither key does anything.
+    EXPECT_EQ(SendMessageW(window_, WM_KEYDOWN, VK_F2, 1 << 30), 0);
     gShell.modalActive = true;
+    EXPECT_EQ(SendMessageW(window_, WM_KEYDOWN, VK_F2, 0), 0);
     EXPECT_EQ(SendMessageW(window_, WM_SYSKEYDOWN, VK_F10, 0), 0);  // no menu while modal
     gShell.modalActive = false;
     EXPECT_EQ(SendMessageW(window_, WM_SYSKEYDOWN, VK_F10, 1 << 30), 0);  // auto-repeat: no menu

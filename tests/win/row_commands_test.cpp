@@ -29,16 +29,16 @@ protected:
         updateLayout(gLayout, 96, 980, 614, false);
         gPalette = paletteFor(AppearanceInputs{});
         clearClips(gClipHistory);
-        searchText.clear();
-        listPage = 0;
+        gList.searchText.clear();
+        gList.listPage = 0;
         gInteraction = InteractionState{};
         statusText.clear();
         for (const char16_t* text : {u"clip A", u"clip B", u"clip C", u"clip D", u"clip E", u"clip F"}) add(text);
     }
     void TearDown() override {
         clearClips(gClipHistory);
-        visibleClips.clear();
-        listPage = 0;
+        gList.visibleClips.clear();
+        gList.listPage = 0;
         clearHitList();
         gLayout = LayoutScale{};
         Gdiplus::GdiplusShutdown(token_);
