@@ -398,3 +398,23 @@ TEST_F(Settings, RunValueOfAnotherInstallationIsLeftAlone) {
     EXPECT_EQ(run, other);
     EXPECT_EQ(readPreferenceValue(L"Key", 0), static_cast<DWORD>('V'));
 }
+
+// Copies made while the settings window is open reach the history once it closes, however long it
+// stayed open.
+TEST(SettingsCopies, ACopyMadeWhileSettingsAreOpenIsInTheHistoryAfterClosing) {
+    clearRegistry();
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(switchHistoryOn(app.window));
+    ASSERT_TRUE(openSettingsWithF2(app.window));
+    ASSERT_EQ(runDriver(L"set-text \"copied meanwhile\""), 0u);
+    // Stay open well past the capture's busy retries (seven of 55 ms), as a user reading would.
+    Sleep(1500);
+    EXPECT_NE(findSettingsWindow(app.window), nullptr);
+    ASSERT_TRUE(bringToFront(app.window));
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitForSettingsClosed(app.window));
+    EXPECT_TRUE(waitForRows(app.window, {L"Use Text \u00B7 copied meanwhile"}));
+    EXPECT_EQ(statusLine(app.window).find(L"Clipboard busy"), std::wstring::npos);
+    EXPECT_EQ(app.close(), 0u);
+}
