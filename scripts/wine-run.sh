@@ -9,6 +9,12 @@ work=$(mktemp -d /tmp/tarnwell-wine.XXXXXX)
 cp -a "$wine_template" "$work/prefix"
 export WINEPREFIX=$work/prefix
 start_xvfb "${TARNWELL_SCREEN:-1366x768}"
+# TARNWELL_DPI: the system DPI of this prefix (Wine reads LogPixels when its server starts).
+if [ -n "${TARNWELL_DPI:-}" ]; then
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$TARNWELL_DPI" /f >/dev/null 2>&1
+  wineserver -k 2>/dev/null
+  wineserver -w
+fi
 cleanup() {
   WINEPREFIX=$work/prefix wineserver -k 2>/dev/null
   stop_xvfb
