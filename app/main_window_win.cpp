@@ -39,6 +39,7 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_DESTROY:
         releaseOnDestroy();
+        releasePaintResources();
         UnregisterHotKey(window, 1);
         PostQuitMessage(0);
         return 0;

@@ -10,6 +10,7 @@
 #include "history/paste_back_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
+#include "ui/draw_cache_win.h"
 #include "ui/draw_geometry.h"
 #include "ui/draw_win.h"
 #include "ui/gdi_handles_win.h"
@@ -41,11 +42,10 @@ std::u16string_view shownPreview(HDC dc, std::u16string_view preview, int32_t to
     const size_t prefix = rowPreviewPrefixLength(preview);
     if (prefix == preview.size()) return preview;
     const LabelPixels box = labelPixels(gLayout, kPreviewX, top, kPreviewW, kPreviewH, kPreviewSize, gPreferences.textSize);
-    // The same font drawLabel makes for this box.
-    Font font(CreateFontW(box.fontHeight, 0, 0, 0, kMedium, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                          CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI"));
+    // The font drawLabel uses for this box.
+    const HFONT font = labelFont(box.fontHeight, kMedium);
     if (!font) return preview;
-    SelectionGuard selected(dc, font.get());
+    SelectionGuard selected(dc, font);
     const std::wstring head = toWide(preview.substr(0, prefix));
     SIZE extent{};
     if (!GetTextExtentPoint32W(dc, head.c_str(), static_cast<int>(head.size()), &extent)) return preview;

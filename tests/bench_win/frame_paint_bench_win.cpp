@@ -18,6 +18,8 @@
 #include "history/clip_list.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
+#include "ui/draw_cache_win.h"
+#include "ui/draw_win.h"
 #include "ui/frame_win.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/hit_list.h"
@@ -242,6 +244,57 @@ void dumpAll(const std::wstring& directory, const std::vector<FrameCase>& cases)
     applyLook({L"", [] {}}, false);
 }
 
+// Where a frame's time goes: each primitive alone, in the frame's memory context, per call.
+void timePrimitives() {
+    WindowDc screen(gMainWindow);
+    MemoryDc memory(screen.get());
+    Bitmap bitmap(CreateCompatibleBitmap(screen.get(), gWidth, gHeight));
+    SelectionGuard selected(memory.get(), bitmap.get());
+    SetViewportOrgEx(memory.get(), gLayout.contentLeft, gLayout.contentTop, nullptr);
+    const std::u16string longLine(512, u'w');
+    struct Primitive {
+        const char* name;
+        std::function<void(HDC)> draw;
+    };
+    const Primitive primitives[] = {
+        {"fillRoundRect 494 x 51, border", [](HDC dc) { fillRoundRect(dc, 22, 244, 494, 51, 4, 0x202020, 0x808080); }},
+        {"fillRoundRect 98 x 36, no border", [](HDC dc) { fillRoundRect(dc, 280, 89, 98, 36, 4, 0x202020, kNoBorder); }},
+        {"drawLabel, a word", [](HDC dc) { drawLabel(dc, u"Smart Paste", 384, 14, 132, 35, 14, 0xFFFFFF, 450, Align::Centre); }},
+        {"drawLabel, 512 units cut", [&](HDC dc) { drawLabel(dc, longLine, 90, 250, 278, 46, 14, 0xFFFFFF, 500, Align::Left); }},
+        {"drawPageIcon 17 px", [](HDC dc) { drawPageIcon(dc, 1, 10, 10, 17); }},
+        {"SelectObject font and back", [](HDC dc) { SelectionGuard g(dc, labelFont(-14, 450)); }},
+        {"DrawTextW a word, font selected", [](HDC dc) {
+             SelectionGuard g(dc, labelFont(-14, 450));
+             RECT r{0, 0, 200, 40};
+             for (int i = 0; i < 10; ++i)
+                 DrawTextW(dc, L"Smart Paste", -1, &r, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+         }},
+        {"ExtTextOutW a word x10, font selected", [](HDC dc) {
+             SelectionGuard g(dc, labelFont(-14, 450));
+             for (int i = 0; i < 10; ++i) ExtTextOutW(dc, 0, 0, 0, nullptr, L"Smart Paste", 11, nullptr);
+         }},
+        {"FillRect 494 x 51 x10", [](HDC dc) {
+             RECT r{0, 0, 494, 51};
+             for (int i = 0; i < 10; ++i) FillRect(dc, &r, (HBRUSH)GetStockObject(GRAY_BRUSH));
+         }},
+        {"CreateCompatibleBitmap+DC, frame size", [](HDC dc) {
+             MemoryDc m(dc);
+             Bitmap b(CreateCompatibleBitmap(dc, gWidth, gHeight));
+             SelectionGuard g(m.get(), b.get());
+         }},
+    };
+    std::printf("Primitives, per call (inside a frame's GDI+ surface)\n");
+    for (const Primitive& primitive : primitives) {
+        const FrameSurface frame(memory.get());
+        LARGE_INTEGER start, end;
+        for (int i = 0; i < 20; ++i) primitive.draw(memory.get());
+        QueryPerformanceCounter(&start);
+        for (int i = 0; i < 200; ++i) primitive.draw(memory.get());
+        QueryPerformanceCounter(&end);
+        std::printf("  %-36s %7.1f us\n", primitive.name, ticksToMs(end.QuadPart - start.QuadPart) * 1000.0 / 200);
+    }
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -264,6 +317,8 @@ int wmain(int argc, wchar_t** argv) {
 
     const std::vector<FrameCase> cases = frameCases();
     if (argc == 3 && std::wcscmp(argv[1], L"--dump") == 0) dumpAll(argv[2], cases);
+
+    if (argc == 2 && std::wcscmp(argv[1], L"--primitives") == 0) timePrimitives();
 
     std::printf("Whole repaint at %d DPI, client %d x %d (median of 100; floor: clear and blit)\n", dpi, gWidth,
                 gHeight);
