@@ -2,7 +2,9 @@
 
 #include "app/command_ids.h"
 #include "app/wide_win.h"
+#include "history/capture_services_win.h"
 #include "history/capture_state_win.h"
+#include "history/clip_preview.h"
 #include "history/clip_history.h"
 #include "history/clip_list.h"
 #include "history/clip_page_look.h"
@@ -28,28 +30,29 @@ constexpr int32_t kMedium = 500;
 constexpr int32_t kNormal = 400;
 constexpr int32_t kPreviewX = 90, kPreviewW = 278, kPreviewH = 46, kPreviewSize = 14;
 
-// The search as the entries' search keys hold their previews: lower case by the system's mapping.
-std::u16string lowerCaseSearch() {
-    std::wstring lower = toWide(searchText);
-    if (!lower.empty()) CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
-    return toU16(lower);
-}
-
 // What of a preview goes to the text layout: a bounded prefix ends in the same ellipsis as the
 // whole text as long as the prefix alone is too wide for the row; when it is not (zero-width or
-// very narrow characters), the whole text is drawn.
-std::u16string_view shownPreview(HDC dc, std::u16string_view preview, int32_t top) {
+// very narrow characters), the whole text is drawn. `whole` keeps that text when it is made.
+std::u16string_view shownPreview(HDC dc, const ClipEntry& entry, int32_t top, std::u16string& whole) {
+    const std::u16string_view preview = entry.preview;
     const size_t prefix = rowPreviewPrefixLength(preview);
-    if (prefix == preview.size()) return preview;
+    if (prefix == preview.size() && !previewIsCut(entry)) return preview;
+    auto wholeText = [&]() -> std::u16string_view {
+        whole = wholePreview(entry);
+        return whole;
+    };
     const LabelPixels box = labelPixels(gLayout, kPreviewX, top, kPreviewW, kPreviewH, kPreviewSize, gPreferences.textSize);
     // The font drawLabel uses for this box.
     const HFONT font = labelFont(box.fontHeight, kMedium);
-    if (!font) return preview;
-    SelectionGuard selected(dc, font);
+    if (!font) return wholeText();
+    // Inside a frame the font stays selected for the preview's own label, drawn next.
+    FrameSurface* frame = frameSurfaceFor(dc);
+    if (frame) frame->useFont(font);
+    SelectionGuard selected(dc, frame ? nullptr : font);
     const std::wstring head = toWide(preview.substr(0, prefix));
     SIZE extent{};
-    if (!GetTextExtentPoint32W(dc, head.c_str(), static_cast<int>(head.size()), &extent)) return preview;
-    return extent.cx > box.right - box.left ? preview.substr(0, prefix) : preview;
+    if (!GetTextExtentPoint32W(dc, head.c_str(), static_cast<int>(head.size()), &extent)) return wholeText();
+    return extent.cx > box.right - box.left ? preview.substr(0, prefix) : wholeText();
 }
 
 void drawHeaderAndState(HDC dc) {
@@ -76,7 +79,8 @@ void drawRow(HDC dc, int32_t row, const ClipEntry& entry) {
     const BoxLook card = clipRowCardLook(gPalette, gInteraction, row);
     fillRoundRect(dc, 22, v - 7, 494, 51, 4, card.fill, card.border);
     drawCaption(dc, entry.kindLabel, 35, v + 9, 52, gPalette.accent);
-    drawLabel(dc, shownPreview(dc, entry.preview, v - 3), kPreviewX, v - 3, kPreviewW, kPreviewH, kPreviewSize,
+    std::u16string whole;
+    drawLabel(dc, shownPreview(dc, entry, v - 3, whole), kPreviewX, v - 3, kPreviewW, kPreviewH, kPreviewSize,
               gPalette.text, kMedium, Align::Left);
     // No visible button: the left part of the card up to the pin button, reaching 3 units below it.
     addHitRegion({cmd::useClipRow + row, {22, v - 7, 373, v + 47}, useRowLabel(entry)});
@@ -106,7 +110,8 @@ void drawPaging(HDC dc, int32_t count) {
 void paintClipboardPage(HDC dc) {
     drawHeaderAndState(dc);
 
-    visibleClips = buildVisibleClips(gClipHistory, lowerCaseSearch());
+    const LowerCaseTable& lower = systemLowerCaseTable();
+    visibleClips = buildVisibleClips(gClipHistory, lowerThrough(lower, searchText), lower);
     const auto count = static_cast<int32_t>(visibleClips.size());
     listPage = clampListPage(listPage, count);
 

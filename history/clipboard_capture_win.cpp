@@ -14,6 +14,7 @@
 #include "ui/interaction_state.h"
 #include "ui/widget_text.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,10 +23,38 @@ namespace {
 
 constexpr UINT kCaptureRetryDelayMs = 55;
 
-bool formatAvailable(std::u16string_view name) {
-    const UINT id = RegisterClipboardFormatW(toWide(name).c_str());
-    return id != 0 && IsClipboardFormatAvailable(id);
+// Set when capture arms its retry timer. Stopping a timer that is not set still costs a trip to
+// the window server, so capture stops it only when it may be set (others stop it too, which at
+// worst leaves this true for one more call).
+bool retryTimerArmed = false;
+
+// The two markers named at each test. A registered name keeps its id for the whole session, so
+// each is registered on first use only.
+UINT viewerIgnoreFormat = 0;
+UINT excludeFromMonitoringFormat = 0;
+
+void captureClipboardAt(DWORD currentSequence);
+
+UINT registeredFormat(UINT& id, std::u16string_view name) {
+    if (id == 0) id = RegisterClipboardFormatW(toWide(name).c_str());
+    return id;
 }
+
+// The formats on the open clipboard, listed in one call; empty when the system cannot list them
+// all, and the caller then asks about each format on its own.
+constexpr UINT kListedFormats = 64;
+struct ClipboardFormats {
+    UINT ids[kListedFormats];
+    UINT count = 0;
+    bool listed = false;
+
+    ClipboardFormats() { listed = GetUpdatedClipboardFormats(ids, kListedFormats, &count) != FALSE; }
+    bool available(UINT format) const {
+        if (format == 0) return false;
+        if (!listed) return IsClipboardFormatAvailable(format) != FALSE;
+        return std::find(ids, ids + count, format) != ids + count;
+    }
+};
 
 // Capture steps 7 to 9, with the clipboard open: the block of the preferred format, copied out.
 // Nothing when none of the three formats is offered or its data is missing, empty, too large or
@@ -72,10 +101,11 @@ void stopClipboardCapture(HWND mainWindow) {
 }
 
 bool isProtectedClipboardItem() {
-    if (canIgnoreFormat != 0 && IsClipboardFormatAvailable(canIgnoreFormat)) return true;
-    if (formatAvailable(kViewerIgnoreFormat)) return true;
-    if (formatAvailable(kExcludeFromMonitoringFormat)) return true;
-    if (canIncludeFormat == 0 || !IsClipboardFormatAvailable(canIncludeFormat)) return false;
+    const ClipboardFormats formats;
+    if (formats.available(canIgnoreFormat)) return true;
+    if (formats.available(registeredFormat(viewerIgnoreFormat, kViewerIgnoreFormat))) return true;
+    if (formats.available(registeredFormat(excludeFromMonitoringFormat, kExcludeFromMonitoringFormat))) return true;
+    if (!formats.available(canIncludeFormat)) return false;
     HANDLE handle = GetClipboardData(canIncludeFormat);
     if (!handle) return true;
     GlobalLockGuard lock(handle);
@@ -90,12 +120,19 @@ void onClipboardUpdate() {
         ReleaseCapture();
         gInteraction.pressedId = -1;
     }
-    captureClipboard();
+    // The sequence number was read a moment ago in this same message: it is the current one.
+    captureClipboardAt(pendingSequence);
 }
 
-void captureClipboard() {
-    KillTimer(gMainWindow, CaptureRetryTimer);
-    if (!captureWanted(historyOn, pendingSequence, ownWriteSequence, GetClipboardSequenceNumber())) return;
+void captureClipboard() { captureClipboardAt(GetClipboardSequenceNumber()); }
+
+namespace {
+
+// Capture with the clipboard's current sequence number already read.
+void captureClipboardAt(DWORD currentSequence) {
+    if (retryTimerArmed) KillTimer(gMainWindow, CaptureRetryTimer);
+    retryTimerArmed = false;
+    if (!captureWanted(historyOn, pendingSequence, ownWriteSequence, currentSequence)) return;
 
     std::optional<std::pair<uint32_t, std::vector<uint8_t>>> block;
     {
@@ -104,7 +141,7 @@ void captureClipboard() {
         if (!modalActive) clipboard.emplace(gMainWindow);
         if (!clipboard || !clipboard->isOpen()) {
             if (consumeCaptureRetry(captureRetriesLeft)) {
-                SetTimer(gMainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr);
+                retryTimerArmed = SetTimer(gMainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr) != 0;
             } else {
                 statusText = kClipboardBusyMessage;
                 invalidateMain();
@@ -125,8 +162,11 @@ void captureClipboard() {
     } else {
         statusText = kHistoryFullMessage;
     }
-    invalidateMain();
+    // A hidden window is painted whole when it is shown; until then there is nothing to redraw.
+    if (IsWindowVisible(gMainWindow)) invalidateMain();
 }
+
+}  // namespace
 
 bool routeCaptureMessage(UINT message, WPARAM wParam) {
     if (message == WM_TIMER && wParam == CaptureRetryTimer) {

@@ -42,7 +42,7 @@ const ClipHistory& plainHistory() {
 void BM_SearchNoMatch(benchmark::State& state) {
     const ClipHistory& history = plainHistory();
     for (auto _ : state) {
-        auto visible = buildVisibleClips(history, u"no such words");
+        auto visible = buildVisibleClips(history, u"no such words", portableLowerCaseTable());
         benchmark::DoNotOptimize(visible);
     }
 }
@@ -52,7 +52,7 @@ BENCHMARK(BM_SearchNoMatch)->Unit(benchmark::kMillisecond);
 void BM_SearchNoMatchManyCandidates(benchmark::State& state) {
     const ClipHistory& history = plainHistory();
     for (auto _ : state) {
-        auto visible = buildVisibleClips(history, u"sear seas");
+        auto visible = buildVisibleClips(history, u"sear seas", portableLowerCaseTable());
         benchmark::DoNotOptimize(visible);
     }
 }

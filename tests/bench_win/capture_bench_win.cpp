@@ -10,7 +10,9 @@
 // program's operator new, against their payload. Printed, never asserted.
 #include "app/main_window_win.h"
 #include "app/shell_state_win.h"
+#include "history/capture_services_win.h"
 #include "history/capture_state_win.h"
+#include "history/clip_blocks.h"
 #include "history/clip_history.h"
 #include "history/clipboard_capture_win.h"
 #include "settings/palette_win.h"
@@ -22,6 +24,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <functional>
 #include <new>
 #include <string>
 #include <vector>
@@ -48,7 +53,8 @@ namespace {
 constexpr size_t kTextUnits = 65'535;  // with its NUL, a 128 KiB block
 HWND gListener = nullptr;
 HWND gWriter = nullptr;
-std::vector<uint8_t> gListenerCopy;  // what the minimal listener copied out last
+std::vector<uint8_t> gListenerCopy;
+LONGLONG gAddClipTicks = 0;  // what the minimal listener copied out last
 
 LRESULT CALLBACK listenerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_CLIPBOARDUPDATE) return DefWindowProcW(window, message, wParam, lParam);
@@ -110,6 +116,7 @@ double ticksToMs(LONGLONG ticks) {
 struct CaptureTimes {
     double main = 0;
     double listener = 0;
+    int paints = 0;  // repaints of the main window that followed
     bool complete = false;
 };
 
@@ -135,6 +142,7 @@ CaptureTimes captureOnce(int number) {
         if (message.hwnd == gMainWindow) {
             times.main += ms;
             mainNotified |= message.message == WM_CLIPBOARDUPDATE;
+            times.paints += message.message == WM_PAINT;
         } else if (message.hwnd == gListener) {
             times.listener += ms;
             listenerNotified |= message.message == WM_CLIPBOARDUPDATE;
@@ -151,20 +159,86 @@ double median(std::vector<double> values) {
 
 void timeCaptures(const char* state, int& number) {
     std::vector<double> mainTimes, listenerTimes;
+    int paints = 0;
     for (int i = 0; i < 40; ++i) {
         const CaptureTimes t = captureOnce(number++);
         if (!t.complete || i < 5) continue;
+        paints += t.paints;
         mainTimes.push_back(t.main);
         listenerTimes.push_back(t.listener);
     }
     const double m = median(mainTimes), l = median(listenerTimes);
-    std::printf("  capture of a 128 KiB text, window %-9s %7.3f ms   floor %6.3f ms   ratio %5.2f (goal <= 2)   [%zu]\n",
-                state, m, l, l > 0 ? m / l : 0.0, mainTimes.size());
+    std::printf("  capture of a 128 KiB text, window %-9s %7.3f ms   floor %6.3f ms   ratio %5.2f (goal <= 2)"
+                "   [%zu copies, %d repaints]\n",
+                state, m, l, l > 0 ? m / l : 0.0, mainTimes.size(), paints);
+}
+
+// Where a capture's time goes: each step alone, per call, with a 128 KiB text on the clipboard.
+void timeSteps() {
+    writeText(longText(9999));
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    }
+    historyOn = true;
+    for (int i = 0; i < 50; ++i) captureOnce(5000 + i);  // a full history, as after a while
+    std::vector<uint8_t> block((kTextUnits + 1) * 2);
+    const std::u16string text = longText(9998);
+    std::memcpy(block.data(), text.data(), text.size() * 2);
+    struct Step {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"OpenClipboard + CloseClipboard", [] { if (OpenClipboard(gMainWindow)) CloseClipboard(); }},
+        {"GetClipboardSequenceNumber", [] { GetClipboardSequenceNumber(); }},
+        {"KillTimer of a timer not set", [] { KillTimer(gMainWindow, CaptureRetryTimer); }},
+        {"InvalidateRect, window hidden", [] { InvalidateRect(gMainWindow, nullptr, FALSE); }},
+        {"isProtectedClipboardItem (open)", [] { if (OpenClipboard(gMainWindow)) { isProtectedClipboardItem(); CloseClipboard(); } }},
+        {"GetClipboardData + lock + copy (open)", [] {
+             if (!OpenClipboard(gMainWindow)) return;
+             if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+                 const size_t size = GlobalSize(data);
+                 if (const auto* bytes = static_cast<const uint8_t*>(GlobalLock(data))) {
+                     std::vector<uint8_t> copy(bytes, bytes + size);
+                     GlobalUnlock(data);
+                 }
+             }
+             CloseClipboard();
+         }},
+        {"captureClipboard, same text again", [] {
+             pendingSequence = GetClipboardSequenceNumber();
+             captureClipboard();
+         }},
+        {"addClip into 50 entries, one evicted", [&] {
+             auto entry = buildClipEntry(CF_UNICODETEXT, block, 0, windowsCaptureServices());
+             if (!entry) return;
+             LARGE_INTEGER start, end;
+             QueryPerformanceCounter(&start);
+             addClip(gClipHistory, std::move(*entry));
+             QueryPerformanceCounter(&end);
+             gAddClipTicks += end.QuadPart - start.QuadPart;
+         }},
+        {"buildClipEntry of the text", [&] {
+             auto entry = buildClipEntry(CF_UNICODETEXT, block, 0, windowsCaptureServices());
+         }},
+    };
+    std::printf("Capture steps, per call\n");
+    for (const Step& step : steps) {
+        LARGE_INTEGER start, end;
+        step.run();
+        QueryPerformanceCounter(&start);
+        for (int i = 0; i < 50; ++i) step.run();
+        QueryPerformanceCounter(&end);
+        std::printf("  %-40s %8.1f us\n", step.name, ticksToMs(end.QuadPart - start.QuadPart) * 1000.0 / 50);
+        if (gAddClipTicks) std::printf("    of which addClip %8.1f us\n", ticksToMs(gAddClipTicks) * 1000.0 / 51);
+        gAddClipTicks = 0;
+    }
+    clearClips(gClipHistory);
 }
 
 }  // namespace
 
-int wmain() {
+int wmain(int argc, wchar_t** argv) {
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartupInput input;
     Gdiplus::GdiplusStartup(&token, &input, nullptr);
@@ -181,6 +255,8 @@ int wmain() {
     startClipboardCapture(gMainWindow);
     AddClipboardFormatListener(gListener);
     historyOn = true;
+
+    if (argc == 2 && std::wcscmp(argv[1], L"--steps") == 0) timeSteps();
 
     // Memory first, in a fresh heap: 50 long texts through the real capture.
     int number = 0;
