@@ -32,11 +32,15 @@ constexpr int32_t kPreviewX = 90, kPreviewW = 278, kPreviewH = 46, kPreviewSize 
 
 // What of a preview goes to the text layout: a bounded prefix ends in the same ellipsis as the
 // whole text as long as the prefix alone is too wide for the row; when it is not (zero-width or
-// very narrow characters), the whole text is drawn. `whole` keeps that text when it is made.
+// very narrow characters), a longer one or the whole text is drawn. A row shows about fifty
+// units, so 64 usually do, and laying out 64 costs far less than 512. `whole` keeps the whole
+// text when it is made.
+constexpr size_t kShortPreviewUnits = 64;
+
 std::u16string_view shownPreview(HDC dc, const ClipEntry& entry, int32_t top, std::u16string& whole) {
     const std::u16string_view preview = entry.preview;
-    const size_t prefix = rowPreviewPrefixLength(preview);
-    if (prefix == preview.size() && !previewIsCut(entry)) return preview;
+    const bool cut = previewIsCut(entry);
+    if (preview.size() <= kShortPreviewUnits && !cut) return preview;
     auto wholeText = [&]() -> std::u16string_view {
         whole = wholePreview(entry);
         return whole;
@@ -49,10 +53,15 @@ std::u16string_view shownPreview(HDC dc, const ClipEntry& entry, int32_t top, st
     FrameSurface* frame = frameSurfaceFor(dc);
     if (frame) frame->useFont(font);
     SelectionGuard selected(dc, frame ? nullptr : font);
-    const std::wstring head = toWide(preview.substr(0, prefix));
-    SIZE extent{};
-    if (!GetTextExtentPoint32W(dc, head.c_str(), static_cast<int>(head.size()), &extent)) return wholeText();
-    return extent.cx > box.right - box.left ? preview.substr(0, prefix) : wholeText();
+    for (const size_t limit : {kShortPreviewUnits, kRowPreviewUnits}) {
+        const size_t prefix = rowPreviewPrefixLength(preview, limit);
+        if (prefix == preview.size() && !cut) return preview;
+        const std::wstring head = toWide(preview.substr(0, prefix));
+        SIZE extent{};
+        if (!GetTextExtentPoint32W(dc, head.c_str(), static_cast<int>(head.size()), &extent)) return wholeText();
+        if (extent.cx > box.right - box.left) return preview.substr(0, prefix);
+    }
+    return wholeText();
 }
 
 void drawHeaderAndState(HDC dc) {
