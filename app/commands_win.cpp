@@ -1,14 +1,16 @@
 #include "app/commands_win.h"
 
-#include "app/main_window_win.h"
+#include "app/command_ids.h"
+#include "app/page_switch_win.h"
 #include "app/pages.h"
-#include "app/shell_state_win.h"
+#include "app/placement_win.h"
+#include "app/shell_win.h"
+#include "settings/open_settings_win.h"
+#include "settings/palette_win.h"
 #include "settings/preference_store_win.h"
-#include "tools/tool_commands_win.h"
 #include "settings/preferences.h"
+#include "tools/tool_commands_win.h"
 #include "ui/frame_win.h"
-#include "ui/interaction_state.h"
-#include "ui/widget_text.h"
 
 #include <windows.h>
 
@@ -19,23 +21,33 @@ void toggleRail() {
     gAppSettings.narrowRail = !gAppSettings.narrowRail;
     writeAppSetting(L"Narrow", gAppSettings.narrowRail ? 1 : 0);  // a failed write is silent
     RECT client{};
-    GetClientRect(gMainWindow, &client);
+    GetClientRect(gShell.mainWindow, &client);
     // Synchronous: the layout pass and the repaint follow from this WM_SIZE.
-    SendMessageW(gMainWindow, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
-}
-
-void showPage(int32_t page) {
-    gInteraction.hoveredId = kNoCommand;
-    statusText.clear();
-    currentPage = page;
-    gInteraction.selectedId = kNoCommand;
-    repaintStart = GetTickCount64();
-    SetTimer(gMainWindow, RepaintTimer, kRepaintPeriodMs, nullptr);
-    onPageChanged(currentPage);
-    invalidateMain();
+    SendMessageW(gShell.mainWindow, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
 }
 
 }  // namespace
+
+void openSettingsOverMain(bool welcome) {
+    bool saved = false;
+    {
+        ModalScope modal;
+        saved = openSettings(gShell.mainWindow, welcome);
+    }
+    if (saved) {
+        applySettings();
+        return;
+    }
+    // The palette and the animations flag follow the restored choices and the current state of
+    // Windows, whatever changed while the window was open.
+    computePalette(gShell.mainWindow);
+    gShell.animationsEnabled = animationsAllowed();
+    invalidateMain();
+}
+
+void welcomeAtFirstStart() {
+    if (welcomeDue()) openSettingsOverMain(true);
+}
 
 void dispatchCommand(int32_t id) {
     switch (routeCommand(id)) {
@@ -43,10 +55,10 @@ void dispatchCommand(int32_t id) {
         toggleRail();
         return;
     case CommandRoute::ActionsMenu:
-        showActionsMenu();
+        if (const CommandId chosen = showActionsMenu(); chosen != kNoCommand) dispatchCommand(chosen);
         return;
     case CommandRoute::Settings:
-        // The settings window does not exist yet.
+        openSettingsOverMain(false);
         return;
     case CommandRoute::ShowPage:
         showPage(id - cmd::firstPage);
@@ -56,9 +68,4 @@ void dispatchCommand(int32_t id) {
         invalidateMain();
         return;
     }
-}
-
-void onPageChanged(int32_t /*page*/) {
-    // The QR view, the colour picker and the notebook editor react here once their Parts exist;
-    // until the editor exists, the keyboard focus simply stays with the main window.
 }

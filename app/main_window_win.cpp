@@ -3,21 +3,23 @@
 #include "app/command_ids.h"
 #include "app/input_routing_win.h"
 #include "app/previous_window_win.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "app/startup_win.h"
 #include "app/window_paint_win.h"
+#include "base/window_ids.h"
 #include "history/clipboard_capture_win.h"
 #include "history/history_commands_win.h"
 #include "history/paste_back_win.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
+#include "tools/color_picker_win.h"
 #include "ui/accessibility_win.h"
 #include "ui/layout_scale.h"
 
 namespace {
 
 void onRepaintTick(HWND window) {
-    if (!animationsEnabled || GetTickCount64() - repaintStart >= kRepaintBurstMs) KillTimer(window, RepaintTimer);
+    if (!gShell.animationsEnabled || GetTickCount64() - gShell.repaintStart >= kRepaintBurstMs) KillTimer(window, RepaintTimer);
     invalidateMain();
 }
 
@@ -30,7 +32,7 @@ void onSize(HWND window, LPARAM lParam) {
 }
 
 void onAppearanceChanged(HWND window) {
-    animationsEnabled = animationsAllowed();
+    gShell.animationsEnabled = animationsAllowed();
     computePalette(window);
     invalidateMain();
 }
@@ -40,7 +42,7 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY:
         releaseOnDestroy();
         releasePaintResources();
-        UnregisterHotKey(window, 1);
+        UnregisterHotKey(window, kHotKeyId);
         PostQuitMessage(0);
         return 0;
     case WM_SIZE:
@@ -111,6 +113,10 @@ bool preRouteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // Capture: timer 42 and WM_CLIPBOARDUPDATE. No check between their two places in the order
     // takes either message, so one call here routes both.
     if (routeCaptureMessage(message, wParam)) return true;
+    if (message == WM_TIMER && wParam == PickerCountdownTimer) {
+        onPickerTimer();
+        return true;
+    }
     if (routeOtherPageKey(message, wParam)) return true;
     if (message == WM_TIMER && wParam == PasteBackTimer) {
         sendPasteKeys();
@@ -122,30 +128,12 @@ bool preRouteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (LRESULT result = 0; routeAccessibilityMessage(window, message, wParam, lParam, result)) return result;
-    if (gMainWindow) {
+    if (gShell.mainWindow) {
         if (routeFunctionKey(message, wParam, lParam)) return 0;
-        if (message == WM_HOTKEY && (modalActive || !IsWindowEnabled(gMainWindow))) return 0;
+        if (message == WM_HOTKEY && (gShell.modalActive || !IsWindowEnabled(gShell.mainWindow))) return 0;
         if (preRouteMessage(message, wParam, lParam)) return 0;
-    } else if (message == WM_HOTKEY && (modalActive)) {
+    } else if (message == WM_HOTKEY && (gShell.modalActive)) {
         return 0;
     }
     return handleMessage(window, message, wParam, lParam);
 }
-
-void invalidateMain() {
-    if (gMainWindow) InvalidateRect(gMainWindow, nullptr, FALSE);
-}
-
-void showMainWindow() {
-    ShowWindow(gMainWindow, SW_RESTORE);
-    SetForegroundWindow(gMainWindow);
-    repaintStart = GetTickCount64();
-    SetTimer(gMainWindow, RepaintTimer, kRepaintPeriodMs, nullptr);
-    invalidateMain();
-}
-
-bool confirmBox(const wchar_t* text) {
-    return MessageBoxW(gMainWindow, text, L"Tarnwell", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
-}
-
-void infoBox(const wchar_t* text) { MessageBoxW(gMainWindow, text, L"Tarnwell", MB_ICONINFORMATION); }

@@ -1,9 +1,8 @@
 #include "history/clipboard_capture_win.h"
 
-#include "app/main_window_win.h"
 #include "app/pages.h"
-#include "app/shell_state_win.h"
-#include "app/wide_win.h"
+#include "app/shell_win.h"
+#include "base/utf16_win.h"
 #include "history/capture_rules.h"
 #include "history/capture_services_win.h"
 #include "history/capture_state_win.h"
@@ -23,25 +22,15 @@ namespace {
 
 constexpr UINT kCaptureRetryDelayMs = 55;
 
-// Set when capture arms its retry timer. Stopping a timer that is not set still costs a trip to
-// the window server, so capture stops it only when it may be set (others stop it too, which at
-// worst leaves this true for one more call).
-bool retryTimerArmed = false;
-
 // The two markers named at each test. A registered name keeps its id for the whole session, so
 // each is registered on first use only.
-UINT viewerIgnoreFormat = 0;
-UINT excludeFromMonitoringFormat = 0;
-
-void captureClipboardAt(DWORD currentSequence);
-
 UINT registeredFormat(UINT& id, std::u16string_view name) {
     if (id == 0) id = RegisterClipboardFormatW(toWide(name).c_str());
     return id;
 }
 
-// The formats on the open clipboard, listed in one call; empty when the system cannot list them
-// all, and the caller then asks about each format on its own.
+// The formats on the open clipboard, listed in one call (each question on its own is a trip to
+// the window server); when the system cannot list them all, each format is asked about alone.
 constexpr UINT kListedFormats = 64;
 struct ClipboardFormats {
     UINT ids[kListedFormats];
@@ -55,6 +44,15 @@ struct ClipboardFormats {
         return std::find(ids, ids + count, format) != ids + count;
     }
 };
+
+// Stopping a timer that is not set still costs a trip to the window server: capture stops its
+// retry timer only when it may be set.
+void stopRetryTimer() {
+    if (gCapture.retryTimerArmed) KillTimer(gShell.mainWindow, CaptureRetryTimer);
+    gCapture.retryTimerArmed = false;
+}
+
+void captureClipboardAt(DWORD currentSequence);
 
 // Capture steps 7 to 9, with the clipboard open: the block of the preferred format, copied out.
 // Nothing when none of the three formats is offered or its data is missing, empty, too large or
@@ -78,8 +76,7 @@ std::optional<std::pair<uint32_t, std::vector<uint8_t>>> readPreferredBlock() {
 }
 
 void clipAdded() {
-    listPage = 0;
-    visibleClips.clear();
+    resetListState(false);
     if (currentPage == 0) {
         gInteraction.selectedId = -1;
         statusText.clear();
@@ -89,39 +86,62 @@ void clipAdded() {
 }  // namespace
 
 void startClipboardCapture(HWND mainWindow) {
-    canIgnoreFormat = RegisterClipboardFormatW(toWide(kCanIgnoreHistoryFormat).c_str());
-    canIncludeFormat = RegisterClipboardFormatW(toWide(kCanIncludeInHistoryFormat).c_str());
-    listenerRegistered = AddClipboardFormatListener(mainWindow) != FALSE;
+    gCapture.canIgnoreFormat = RegisterClipboardFormatW(toWide(kCanIgnoreHistoryFormat).c_str());
+    gCapture.canIncludeFormat = RegisterClipboardFormatW(toWide(kCanIncludeInHistoryFormat).c_str());
+    gCapture.listenerRegistered = AddClipboardFormatListener(mainWindow) != FALSE;
 }
 
 void stopClipboardCapture(HWND mainWindow) {
-    if (listenerRegistered) RemoveClipboardFormatListener(mainWindow);
-    listenerRegistered = false;
+    if (gCapture.listenerRegistered) RemoveClipboardFormatListener(mainWindow);
+    gCapture.listenerRegistered = false;
     clearClips(gClipHistory);
+}
+
+bool ensureClipboardListener() {
+    if (!gCapture.listenerRegistered)
+        gCapture.listenerRegistered = AddClipboardFormatListener(gShell.mainWindow) != FALSE;
+    return gCapture.listenerRegistered;
+}
+
+void enableCapture() {
+    gCapture.historyOn = true;
+    dropPendingCapture();
+}
+
+void disableCapture() {
+    gCapture.historyOn = false;
+    dropPendingCapture();
+}
+
+void dropPendingCapture() {
+    gCapture.pendingSequence = 0;
+    KillTimer(gShell.mainWindow, CaptureRetryTimer);
+    gCapture.retryTimerArmed = false;
 }
 
 bool isProtectedClipboardItem() {
     const ClipboardFormats formats;
-    if (formats.available(canIgnoreFormat)) return true;
-    if (formats.available(registeredFormat(viewerIgnoreFormat, kViewerIgnoreFormat))) return true;
-    if (formats.available(registeredFormat(excludeFromMonitoringFormat, kExcludeFromMonitoringFormat))) return true;
-    if (!formats.available(canIncludeFormat)) return false;
-    HANDLE handle = GetClipboardData(canIncludeFormat);
+    if (formats.available(gCapture.canIgnoreFormat)) return true;
+    if (formats.available(registeredFormat(gCapture.viewerIgnoreFormat, kViewerIgnoreFormat))) return true;
+    if (formats.available(registeredFormat(gCapture.excludeFromMonitoringFormat, kExcludeFromMonitoringFormat)))
+        return true;
+    if (!formats.available(gCapture.canIncludeFormat)) return false;
+    HANDLE handle = GetClipboardData(gCapture.canIncludeFormat);
     if (!handle) return true;
     GlobalLockGuard lock(handle);
     return canIncludeDataProtects(static_cast<const uint8_t*>(lock.data()), lock.size());
 }
 
 void onClipboardUpdate() {
-    pendingSequence = GetClipboardSequenceNumber();
-    captureRetriesLeft = kCaptureRetries;
+    gCapture.pendingSequence = GetClipboardSequenceNumber();
+    gCapture.captureRetriesLeft = kCaptureRetries;
     // A press that began before the history changed must not complete on a row that moved.
     if (gInteraction.pressedId != -1) {
         ReleaseCapture();
         gInteraction.pressedId = -1;
     }
     // The sequence number was read a moment ago in this same message: it is the current one.
-    captureClipboardAt(pendingSequence);
+    captureClipboardAt(gCapture.pendingSequence);
 }
 
 void captureClipboard() { captureClipboardAt(GetClipboardSequenceNumber()); }
@@ -130,25 +150,26 @@ namespace {
 
 // Capture with the clipboard's current sequence number already read.
 void captureClipboardAt(DWORD currentSequence) {
-    if (retryTimerArmed) KillTimer(gMainWindow, CaptureRetryTimer);
-    retryTimerArmed = false;
-    if (!captureWanted(historyOn, pendingSequence, ownWriteSequence, currentSequence)) return;
+    stopRetryTimer();
+    if (!captureWanted(gCapture.historyOn, gCapture.pendingSequence, gCapture.ownWriteSequence, currentSequence))
+        return;
 
     std::optional<std::pair<uint32_t, std::vector<uint8_t>>> block;
     {
         // Not while a nested loop of the program's own runs: that is treated like a busy clipboard.
         std::optional<ClipboardGuard> clipboard;
-        if (!modalActive) clipboard.emplace(gMainWindow);
+        if (!gShell.modalActive) clipboard.emplace(gShell.mainWindow);
         if (!clipboard || !clipboard->isOpen()) {
-            if (consumeCaptureRetry(captureRetriesLeft)) {
-                retryTimerArmed = SetTimer(gMainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr) != 0;
+            if (consumeCaptureRetry(gCapture.captureRetriesLeft)) {
+                gCapture.retryTimerArmed =
+                    SetTimer(gShell.mainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr) != 0;
             } else {
                 statusText = kClipboardBusyMessage;
                 invalidateMain();
             }
             return;
         }
-        if (GetClipboardSequenceNumber() != pendingSequence) return;
+        if (GetClipboardSequenceNumber() != gCapture.pendingSequence) return;
         if (isProtectedClipboardItem()) return;
         block = readPreferredBlock();
     }  // closed here: the bytes are ours now, parsing needs no clipboard
@@ -163,7 +184,7 @@ void captureClipboardAt(DWORD currentSequence) {
         statusText = kHistoryFullMessage;
     }
     // A hidden window is painted whole when it is shown; until then there is nothing to redraw.
-    if (IsWindowVisible(gMainWindow)) invalidateMain();
+    if (IsWindowVisible(gShell.mainWindow)) invalidateMain();
 }
 
 }  // namespace

@@ -1,13 +1,11 @@
 #include "history/paste_back_win.h"
 
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "history/capture_state_win.h"
 
 #include <vector>
 
-PasteTarget gPasteTarget;
-PendingPasteBack gPendingPasteBack;
-bool pasteBackOn = false;
+PasteBackState gPasteBack;
 
 namespace {
 
@@ -46,7 +44,7 @@ TargetProbe readTargetProbe(HWND window, DWORD processId) {
     TargetProbe p;
     p.window = idOf(window);
     p.processId = processId;
-    p.mainWindow = idOf(gMainWindow);
+    p.mainWindow = idOf(gShell.mainWindow);
     p.ownProcessId = GetCurrentProcessId();
     if (!window) return p;
     DWORD owner = 0;
@@ -95,37 +93,37 @@ bool isPasteTargetValid(const PasteTarget& target) {
 }
 
 void armPasteBack(HWND window, DWORD processId, UINT delayMs) {
-    gPendingPasteBack = {window, processId, ownWriteSequence, pasteDeadline(GetTickCount64())};
-    ShowWindow(gMainWindow, SW_MINIMIZE);
+    gPasteBack.pending = {window, processId, gCapture.ownWriteSequence, pasteDeadline(GetTickCount64())};
+    ShowWindow(gShell.mainWindow, SW_MINIMIZE);
     SetForegroundWindow(window);
-    SetTimer(gMainWindow, PasteBackTimer, delayMs, nullptr);
+    SetTimer(gShell.mainWindow, PasteBackTimer, delayMs, nullptr);
 }
 
 SendProbe readSendProbe() {
     SendProbe p;
-    p.pendingWindow = idOf(gPendingPasteBack.window);
-    p.pendingProcessId = gPendingPasteBack.processId;
+    p.pendingWindow = idOf(gPasteBack.pending.window);
+    p.pendingProcessId = gPasteBack.pending.processId;
     DWORD owner = 0;
-    if (gPendingPasteBack.window) GetWindowThreadProcessId(gPendingPasteBack.window, &owner);
+    if (gPasteBack.pending.window) GetWindowThreadProcessId(gPasteBack.pending.window, &owner);
     p.windowProcessId = owner;
-    p.targetValid = isPasteTargetValid(gPasteTarget);
+    p.targetValid = isPasteTargetValid(gPasteBack.target);
     p.foreground = idOf(GetForegroundWindow());
     p.sequence = GetClipboardSequenceNumber();
-    p.expectedSequence = gPendingPasteBack.expectedSequence;
+    p.expectedSequence = gPasteBack.pending.expectedSequence;
     p.now = GetTickCount64();
-    p.deadline = gPendingPasteBack.deadline;
+    p.deadline = gPasteBack.pending.deadline;
     p.modifierHeld = anyModifierHeld();
     return p;
 }
 
 void sendPasteKeys() {
-    KillTimer(gMainWindow, PasteBackTimer);
+    KillTimer(gShell.mainWindow, PasteBackTimer);
     switch (decidePasteStep(readSendProbe())) {
     case PasteStep::Send:
         break;
     case PasteStep::WaitForModifiers:
         // Checked again at the next tick, deadline included.
-        SetTimer(gMainWindow, PasteBackTimer, kPasteBackRearmMs, nullptr);
+        SetTimer(gShell.mainWindow, PasteBackTimer, kPasteBackRearmMs, nullptr);
         return;
     default:
         return;

@@ -1,12 +1,12 @@
 #include "ui/frame_win.h"
 
-#include "app/commands_win.h"
+#include "app/command_ids.h"
 #include "app/pages.h"
-#include "app/shell_state_win.h"
-#include "app/wide_win.h"
-#include "history/clip_page_win.h"
+#include "app/shell_win.h"
+#include "base/utf16_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
+#include "tools/page_paint_win.h"
 #include "ui/actions_menu.h"
 #include "ui/draw_cache_win.h"
 #include "ui/draw_win.h"
@@ -91,8 +91,8 @@ void paintFrame(HDC dc, int32_t width, int32_t height) {
     ViewportOrigin origin(dc, gLayout.contentLeft, gLayout.contentTop);
     const FrameSurface surface(dc);  // after the origin: GDI+ may take it over once
 
-    // The page content comes first in the hit list; the other pages' painters belong to later Parts.
-    if (currentPage == 0) paintClipboardPage(dc);
+    // The page content comes first in the hit list.
+    paintPage(dc);
 
     const RailGeometry rail = railGeometry(gLayout, height, gPreferences.compact);
     fillRoundRect(dc, -rail.b, -rail.c, rail.b, rail.H + 2, 0, gPalette.rail, kNoBorder);
@@ -122,19 +122,18 @@ int trackActionsMenu() {
                     static_cast<UINT_PTR>(item.id), text.c_str());
     }
     POINT at{toPixels(12), toPixels(58)};
-    ClientToScreen(gMainWindow, &at);
-    modalActive = true;  // the menu's own loop re-enters the window procedure
-    const BOOL chosen = TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0, gMainWindow, nullptr);
-    modalActive = false;
-    return static_cast<int>(chosen);
+    ClientToScreen(gShell.mainWindow, &at);
+    ModalScope modal;  // the menu's own loop re-enters the window procedure
+    return static_cast<int>(
+        TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0, gShell.mainWindow, nullptr));
 }
 
 }  // namespace
 
-void showActionsMenu() {
-    UpdateWindow(gMainWindow);  // a pending repaint runs now, so the hit list is the current frame
+CommandId showActionsMenu() {
+    UpdateWindow(gShell.mainWindow);  // a pending repaint runs now, so the hit list is the current frame
     const int chosen = trackActionsMenu();
-    if (chosen == 0) return;
+    if (chosen == 0) return kNoCommand;
     gInteraction.selectedId = chosen;
-    dispatchCommand(chosen);
+    return chosen;
 }

@@ -9,7 +9,7 @@
 // Memory: the heap the history holds after 50 captured texts of 128 KiB, counted by this
 // program's operator new, against their payload. Printed, never asserted.
 #include "app/main_window_win.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "history/capture_services_win.h"
 #include "history/capture_state_win.h"
 #include "history/clip_blocks.h"
@@ -139,7 +139,7 @@ CaptureTimes captureOnce(int number) {
         DispatchMessageW(&message);
         QueryPerformanceCounter(&end);
         const double ms = ticksToMs(end.QuadPart - start.QuadPart);
-        if (message.hwnd == gMainWindow) {
+        if (message.hwnd == gShell.mainWindow) {
             times.main += ms;
             mainNotified |= message.message == WM_CLIPBOARDUPDATE;
             times.paints += message.message == WM_PAINT;
@@ -179,7 +179,7 @@ void timeSteps() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     }
-    historyOn = true;
+    gCapture.historyOn = true;
     for (int i = 0; i < 50; ++i) captureOnce(5000 + i);  // a full history, as after a while
     std::vector<uint8_t> block((kTextUnits + 1) * 2);
     const std::u16string text = longText(9998);
@@ -189,13 +189,13 @@ void timeSteps() {
         std::function<void()> run;
     };
     const Step steps[] = {
-        {"OpenClipboard + CloseClipboard", [] { if (OpenClipboard(gMainWindow)) CloseClipboard(); }},
+        {"OpenClipboard + CloseClipboard", [] { if (OpenClipboard(gShell.mainWindow)) CloseClipboard(); }},
         {"GetClipboardSequenceNumber", [] { GetClipboardSequenceNumber(); }},
-        {"KillTimer of a timer not set", [] { KillTimer(gMainWindow, CaptureRetryTimer); }},
-        {"InvalidateRect, window hidden", [] { InvalidateRect(gMainWindow, nullptr, FALSE); }},
-        {"isProtectedClipboardItem (open)", [] { if (OpenClipboard(gMainWindow)) { isProtectedClipboardItem(); CloseClipboard(); } }},
+        {"KillTimer of a timer not set", [] { KillTimer(gShell.mainWindow, CaptureRetryTimer); }},
+        {"InvalidateRect, window hidden", [] { InvalidateRect(gShell.mainWindow, nullptr, FALSE); }},
+        {"isProtectedClipboardItem (open)", [] { if (OpenClipboard(gShell.mainWindow)) { isProtectedClipboardItem(); CloseClipboard(); } }},
         {"GetClipboardData + lock + copy (open)", [] {
-             if (!OpenClipboard(gMainWindow)) return;
+             if (!OpenClipboard(gShell.mainWindow)) return;
              if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
                  const size_t size = GlobalSize(data);
                  if (const auto* bytes = static_cast<const uint8_t*>(GlobalLock(data))) {
@@ -206,7 +206,7 @@ void timeSteps() {
              CloseClipboard();
          }},
         {"captureClipboard, same text again", [] {
-             pendingSequence = GetClipboardSequenceNumber();
+             gCapture.pendingSequence = GetClipboardSequenceNumber();
              captureClipboard();
          }},
         {"addClip into 50 entries, one evicted", [&] {
@@ -242,19 +242,19 @@ int wmain(int argc, wchar_t** argv) {
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartupInput input;
     Gdiplus::GdiplusStartup(&token, &input, nullptr);
-    gInstance = GetModuleHandleW(nullptr);
+    gShell.instance = GetModuleHandleW(nullptr);
 
-    gMainWindow = createWindow(L"Tarnwell.Storage.1", mainWindowProc, WS_OVERLAPPEDWINDOW);
+    gShell.mainWindow = createWindow(L"Tarnwell.Storage.1", mainWindowProc, WS_OVERLAPPEDWINDOW);
     gListener = createWindow(L"Tarnwell.Bench.Listener", listenerProc, WS_OVERLAPPEDWINDOW);
     gWriter = createWindow(L"Tarnwell.Bench.Writer", DefWindowProcW, WS_OVERLAPPEDWINDOW);
-    if (!gMainWindow || !gListener || !gWriter) {
+    if (!gShell.mainWindow || !gListener || !gWriter) {
         std::printf("no window\n");
         return 1;
     }
-    computePalette(gMainWindow);
-    startClipboardCapture(gMainWindow);
+    computePalette(gShell.mainWindow);
+    startClipboardCapture(gShell.mainWindow);
     AddClipboardFormatListener(gListener);
-    historyOn = true;
+    gCapture.historyOn = true;
 
     if (argc == 2 && std::wcscmp(argv[1], L"--steps") == 0) timeSteps();
 
@@ -272,14 +272,14 @@ int wmain(int argc, wchar_t** argv) {
 
     std::printf("Capture against a minimal listener's copy-out (median of 35, same copies)\n");
     timeCaptures("hidden", number);
-    ShowWindow(gMainWindow, SW_SHOWMINNOACTIVE);
+    ShowWindow(gShell.mainWindow, SW_SHOWMINNOACTIVE);
     timeCaptures("minimised", number);
-    ShowWindow(gMainWindow, SW_SHOWNOACTIVATE);
+    ShowWindow(gShell.mainWindow, SW_SHOWNOACTIVATE);
     timeCaptures("shown", number);
 
     RemoveClipboardFormatListener(gListener);
-    DestroyWindow(gMainWindow);
-    gMainWindow = nullptr;
+    DestroyWindow(gShell.mainWindow);
+    gShell.mainWindow = nullptr;
     Gdiplus::GdiplusShutdown(token);
     return 0;
 }

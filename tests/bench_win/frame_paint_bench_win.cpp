@@ -11,7 +11,7 @@
 // window) is one more row in kFrameCases with its own `window` function.
 #include "app/main_window_win.h"
 #include "app/pages.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "history/capture_services_win.h"
 #include "history/clip_blocks.h"
 #include "history/clip_history.h"
@@ -62,12 +62,12 @@ void fillLongHistory() {
 
 void resetState() {
     gInteraction = InteractionState{};
-    searchText.clear();
-    listPage = 0;
+    gList.searchText.clear();
+    gList.listPage = 0;
     statusText.clear();
 }
 
-HWND mainWindow() { return gMainWindow; }
+HWND mainWindow() { return gShell.mainWindow; }
 
 struct FrameCase {
     std::string name;
@@ -85,7 +85,7 @@ std::vector<FrameCase> frameCases() {
     cases.push_back({"Clipboard, search matching none", [] {
                          resetState();
                          fillLongHistory();
-                         searchText = u"no such words";
+                         gList.searchText = u"no such words";
                          currentPage = 0;
                      }});
     cases.push_back({"Clipboard, empty history", [] {
@@ -155,7 +155,7 @@ HWND createWindow(const wchar_t* className, WNDPROC procedure, int x) {
 
 // The frame as paintMainWindow draws it, read back as 32-bit pixels, and the hit list it left.
 void dumpFrame(const std::wstring& path) {
-    WindowDc screen(gMainWindow);
+    WindowDc screen(gShell.mainWindow);
     MemoryDc memory(screen.get());
     Bitmap bitmap(CreateCompatibleBitmap(screen.get(), gWidth, gHeight));
     {
@@ -220,8 +220,8 @@ const Look kLooks[] = {
 
 void applyLook(const Look& look, bool narrow) {
     look.apply();
-    computePalette(gMainWindow);
-    updateLayout(gLayout, int32_t(GetDpiForWindow(gMainWindow)), uint16_t(gWidth), uint16_t(gHeight), narrow);
+    computePalette(gShell.mainWindow);
+    updateLayout(gLayout, int32_t(GetDpiForWindow(gShell.mainWindow)), uint16_t(gWidth), uint16_t(gHeight), narrow);
 }
 
 void dumpAll(const std::wstring& directory, const std::vector<FrameCase>& cases) {
@@ -235,7 +235,7 @@ void dumpAll(const std::wstring& directory, const std::vector<FrameCase>& cases)
                 std::wstring name(frameCase.name.begin(), frameCase.name.end());
                 for (wchar_t& c : name)
                     if (!iswalnum(c)) c = L'-';
-                dumpFrame(directory + L"\\" + std::to_wstring(GetDpiForWindow(gMainWindow)) + L"-" + name + L"-" +
+                dumpFrame(directory + L"\\" + std::to_wstring(GetDpiForWindow(gShell.mainWindow)) + L"-" + name + L"-" +
                           look.name + (narrow ? L"-narrow" : L""));
             }
         }
@@ -246,7 +246,7 @@ void dumpAll(const std::wstring& directory, const std::vector<FrameCase>& cases)
 
 // Where a frame's time goes: each primitive alone, in the frame's memory context, per call.
 void timePrimitives() {
-    WindowDc screen(gMainWindow);
+    WindowDc screen(gShell.mainWindow);
     MemoryDc memory(screen.get());
     Bitmap bitmap(CreateCompatibleBitmap(screen.get(), gWidth, gHeight));
     SelectionGuard selected(memory.get(), bitmap.get());
@@ -301,18 +301,18 @@ int wmain(int argc, wchar_t** argv) {
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartupInput input;
     Gdiplus::GdiplusStartup(&token, &input, nullptr);
-    gInstance = GetModuleHandleW(nullptr);
+    gShell.instance = GetModuleHandleW(nullptr);
 
     const int dpi = int(GetDpiForSystem());
     gWidth = MulDiv(980, dpi, 96);
     gHeight = MulDiv(614, dpi, 96);
-    gMainWindow = createWindow(L"Tarnwell.Storage.1", mainWindowProc, 0);
+    gShell.mainWindow = createWindow(L"Tarnwell.Storage.1", mainWindowProc, 0);
     gFloorWindow = createWindow(L"Tarnwell.Bench.Floor", floorWindowProc, gWidth + 8);
-    if (!gMainWindow || !gFloorWindow) {
+    if (!gShell.mainWindow || !gFloorWindow) {
         std::printf("no window\n");
         return 1;
     }
-    computePalette(gMainWindow);
+    computePalette(gShell.mainWindow);
     pumpMessages();
 
     const std::vector<FrameCase> cases = frameCases();
@@ -339,7 +339,7 @@ int wmain(int argc, wchar_t** argv) {
         pumpMessages();
     }
     clearClips(gClipHistory);
-    DestroyWindow(gMainWindow);
+    DestroyWindow(gShell.mainWindow);
     DestroyWindow(gFloorWindow);
     Gdiplus::GdiplusShutdown(token);
     return 0;

@@ -109,8 +109,11 @@ TEST_F(Frame, ShiftTabSelectsTheSettingsItemWithAnAccentOutline) {
     bool outlined = false;
     for (int x = 6; x <= 9 && !outlined; ++x) outlined = clientPixel(app_.window, x, 575) == kAccent;
     EXPECT_TRUE(outlined);
-    // Enter runs the selection: F2's command does nothing yet, and the window stays as it is.
+    // Enter runs the selection: the settings window opens over the page; Esc leaves it again.
     pressKey(VK_RETURN);
+    ASSERT_TRUE(waitFor([&] { return findSettingsWindow(app_.window) != nullptr; }));
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitFor([&] { return findSettingsWindow(app_.window) == nullptr; }));
     EXPECT_TRUE(showsPage(0));
 }
 
@@ -212,8 +215,11 @@ TEST_F(Frame, DarkThemeChosenBeforeStartPaintsTheDarkTint) {
 }
 
 // Not compared: screenshots of every page in both appearances for people to look at, written to
-// screenshots/ in the build folder (the tests' working folder).
-TEST_F(Frame, ScreenshotsOfEveryPageInLightAndDark) {
+// screenshots/ in the build folder (the tests' working folder). A suite of its own so that it runs
+// beside the other frame tests.
+using FrameScreenshots = Frame;
+
+TEST_F(FrameScreenshots, EveryPageInLightAndDark) {
     CreateDirectoryW(L"screenshots", nullptr);
     for (const int theme : {1, 2}) {
         setPreference(L"Theme", static_cast<DWORD>(theme));

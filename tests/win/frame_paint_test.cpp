@@ -4,7 +4,7 @@
 #include "app/commands_win.h"
 #include "app/main_window_win.h"
 #include "app/pages.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "history/clip_list.h"
 #include "settings/palette.h"
 #include "settings/palette_win.h"
@@ -21,6 +21,8 @@
 
 #include <gdiplus.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <optional>
 #include <vector>
@@ -247,7 +249,7 @@ TEST_F(Primitives, FrameDrawsTheRailAndRegistersItsItemsInOrder) {
     Canvas canvas(980, 614);
     currentPage = 2;
     paintFrame(canvas.dc(), 980, 614);
-    EXPECT_EQ(canvas.pixel(600, 300), gPalette.background);
+    EXPECT_EQ(canvas.pixel(600, 230), gPalette.background);  // between the page's header card and rows
     EXPECT_EQ(canvas.pixel(100, 300), gPalette.rail);
     EXPECT_EQ(canvas.pixel(8, 144 + 20), gPalette.accent);   // the shown page's selection mark
     EXPECT_EQ(canvas.pixel(8, 58 + 20), gPalette.rail);      // no mark on the other pages
@@ -256,8 +258,10 @@ TEST_F(Primitives, FrameDrawsTheRailAndRegistersItsItemsInOrder) {
     EXPECT_EQ(canvas.pixel(100, 445), gPalette.rail);
     EXPECT_EQ(canvas.pixel(100, 447), gPalette.rail);
 
+    // The page's own regions come first; the rail's are left of the content origin.
     std::vector<int32_t> ids, tops;
     for (const HitRegion& region : gHitList.regions) {
+        if (region.rect.left >= 0) continue;
         ids.push_back(region.id);
         tops.push_back(region.rect.top);
     }
@@ -269,15 +273,18 @@ TEST_F(Primitives, FrameDrawsTheRailAndRegistersItsItemsInOrder) {
 TEST_F(Primitives, NarrowRailShowsIconsOnly) {
     useLayout(980, 614, true);
     Canvas canvas(980, 614);
-    currentPage = 2;  // a page without content of its own yet, so the rail's regions come first
+    currentPage = 2;
     paintFrame(canvas.dc(), 980, 614);
     currentPage = 0;
     EXPECT_EQ(canvas.pixel(30, 300), gPalette.rail);
-    EXPECT_EQ(canvas.pixel(100, 300), gPalette.background);
-    ASSERT_FALSE(gHitList.regions.empty());
-    EXPECT_EQ(gHitList.regions[0].label, u"Expand navigation");
-    EXPECT_EQ(gHitList.regions[0].rect.left, 7 - 58);
-    EXPECT_EQ(gHitList.regions[0].rect.right, -7);
+    EXPECT_EQ(canvas.pixel(100, 230), gPalette.background);
+    // The rail's regions follow the page's.
+    const auto first = std::find_if(gHitList.regions.begin(), gHitList.regions.end(),
+                                    [](const HitRegion& region) { return region.rect.left < 0; });
+    ASSERT_NE(first, gHitList.regions.end());
+    EXPECT_EQ(first->label, u"Expand navigation");
+    EXPECT_EQ(first->rect.left, 7 - 58);
+    EXPECT_EQ(first->rect.right, -7);
 }
 
 namespace {
@@ -374,7 +381,7 @@ protected:
         window_ = CreateWindowExW(0, L"Tarnwell.FrameTest", L"Frame test", kMainWindowStyle, 0, 0,
                                   rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
-        gMainWindow = window_;
+        gShell.mainWindow = window_;
         ShowWindow(window_, SW_SHOWNOACTIVATE);
     }
     static void TearDownTestSuite() {
@@ -383,7 +390,7 @@ protected:
         // handled before it goes, so no state waits for a message that will never come.
         MSG pending;
         while (PeekMessageW(&pending, window_, 0, 0, PM_REMOVE)) DispatchMessageW(&pending);
-        gMainWindow = nullptr;
+        gShell.mainWindow = nullptr;
         DestroyWindow(window_);
         // WM_DESTROY posts WM_QUIT for the product's message loop; this thread has none.
         MSG message;
@@ -428,7 +435,8 @@ TEST_F(MainWindowInTest, AThousandFramesWithPageSwitchesLeaveNoObjectBehind) {
         paintNow();
         ASSERT_EQ(gdiLiveObjectCount(), baseline) << "frame " << frame;
     }
-    EXPECT_EQ(gHitList.regions.size(), 8u);
+    // The last switch showed Setup: its three rows and its button, then the rail's eight items.
+    EXPECT_EQ(gHitList.regions.size(), 12u);
     EXPECT_FALSE(gAppSettings.narrowRail);  // toggled four times
 }
 
@@ -455,7 +463,7 @@ TEST_F(MainWindowInTest, PageKeysWrapAndSwitchingClearsStatusAndSelection) {
 }
 
 TEST_F(MainWindowInTest, OnOtherPagesEscShowsTheClipboardPageAndTypingDoesNothing) {
-    searchText.clear();
+    gList.searchText.clear();
     for (int32_t page : {1, 2, 3, 4}) {
         SCOPED_TRACE(page);
         dispatchCommand(pageCommand(page));
@@ -463,12 +471,12 @@ TEST_F(MainWindowInTest, OnOtherPagesEscShowsTheClipboardPageAndTypingDoesNothin
         EXPECT_EQ(currentPage, page);
         SendMessageW(window_, WM_KEYDOWN, VK_ESCAPE, 0);
         EXPECT_EQ(currentPage, 0);
-        EXPECT_TRUE(searchText.empty());
+        EXPECT_TRUE(gList.searchText.empty());
     }
 }
 
 TEST_F(MainWindowInTest, SpaceThatShowsTheClipboardPageTypesNoSpaceIntoTheSearch) {
-    searchText.clear();
+    gList.searchText.clear();
     dispatchCommand(pageCommand(3));
     paintNow();
     gInteraction.selectedId = pageCommand(0);  // Tab has reached the rail's Clipboard item
@@ -476,11 +484,11 @@ TEST_F(MainWindowInTest, SpaceThatShowsTheClipboardPageTypesNoSpaceIntoTheSearch
     SendMessageW(window_, WM_KEYDOWN, VK_SPACE, 0);
     SendMessageW(window_, WM_CHAR, L' ', 0);
     EXPECT_EQ(currentPage, 0);
-    EXPECT_TRUE(searchText.empty());
+    EXPECT_TRUE(gList.searchText.empty());
     // Typing a space afterwards still goes into the search.
     SendMessageW(window_, WM_CHAR, L' ', 0);
-    EXPECT_EQ(searchText, u" ");
-    searchText.clear();
+    EXPECT_EQ(gList.searchText, u" ");
+    gList.searchText.clear();
 }
 
 TEST_F(MainWindowInTest, TabWalksTheRegionsAndEnterRunsTheSelection) {
@@ -525,13 +533,20 @@ TEST_F(MainWindowInTest, PressMoveOffAndReleaseRunsNothing) {
 }
 
 TEST_F(MainWindowInTest, FunctionKeysIgnoreAutoRepeatAndModalState) {
-    // F2 opens nothing yet (the settings window does not exist yet), but it is swallowed either way.
+    // F2 opens the settings window and runs it until it is left (here by the Esc queued first);
+    // the key never reaches the page.
+    PostMessageW(window_, WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_EQ(SendMessageW(window_, WM_KEYDOWN, VK_F2, 0), 0);
-    modalActive = true;
+    EXPECT_EQ(FindWindowExW(window_, nullptr, L"FM.InlineSettings", nullptr), nullptr);
+    EXPECT_FALSE(gShell.modalActive);
+    // Held down, F2 does not open it again; while a modal screen runs, neither key does anything.
+    EXPECT_EQ(SendMessageW(window_, WM_KEYDOWN, VK_F2, 1 << 30), 0);
+    gShell.modalActive = true;
+    EXPECT_EQ(SendMessageW(window_, WM_KEYDOWN, VK_F2, 0), 0);
     EXPECT_EQ(SendMessageW(window_, WM_SYSKEYDOWN, VK_F10, 0), 0);  // no menu while modal
-    modalActive = false;
+    gShell.modalActive = false;
     EXPECT_EQ(SendMessageW(window_, WM_SYSKEYDOWN, VK_F10, 1 << 30), 0);  // auto-repeat: no menu
-    EXPECT_FALSE(modalActive);
+    EXPECT_FALSE(gShell.modalActive);
 }
 
 TEST_F(MainWindowInTest, HoverSetsTheHandCursorOverRegionsOnly) {

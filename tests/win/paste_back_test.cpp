@@ -113,18 +113,18 @@ protected:
     DriverWindow driver;
 
     void SetUp() override {
-        ASSERT_NE(gMainWindow, nullptr);
+        ASSERT_NE(gShell.mainWindow, nullptr);
         clearClips(gClipHistory);
         statusText.clear();
-        gPasteTarget = {};
-        gPendingPasteBack = {};
+        gPasteBack.target = {};
+        gPasteBack.pending = {};
         gPreviousWindow = {};
-        pasteBackOn = false;
+        gPasteBack.pasteBackOn = false;
     }
     void TearDown() override {
         sendKeys({{VK_CONTROL, true}});
         clearClips(gClipHistory);
-        pasteBackOn = false;
+        gPasteBack.pasteBackOn = false;
         gPreviousWindow = {};
     }
     // Paste back chosen, the driver recorded as the previous window and in front, one clip stored.
@@ -136,7 +136,7 @@ protected:
         ASSERT_EQ(gPreviousWindow.processId, destination.processId());
         clearClips(gClipHistory);
         ASSERT_EQ(addClip(gClipHistory, textClip(kClipText)), AddClipResult::Added);
-        pasteBackOn = true;
+        gPasteBack.pasteBackOn = true;
     }
     // Types a marker key into whatever has the focus and waits until it shows in an edit box: any
     // Ctrl + V sent before it would have been handled first.
@@ -164,7 +164,7 @@ TEST_F(PasteBack, TargetOfAnOrdinaryWindowNamesItsFocusedEdit) {
 
     // A stale process id, the test's own window and an empty target are refused.
     EXPECT_EQ(capturePasteTarget(driver.window, driver.processId() + 4).topWindow, nullptr);
-    EXPECT_EQ(capturePasteTarget(gMainWindow, GetCurrentProcessId()).topWindow, nullptr);
+    EXPECT_EQ(capturePasteTarget(gShell.mainWindow, GetCurrentProcessId()).topWindow, nullptr);
     EXPECT_EQ(capturePasteTarget(nullptr, driver.processId()).topWindow, nullptr);
     EXPECT_FALSE(isPasteTargetValid(PasteTarget{}));
 }
@@ -218,32 +218,32 @@ TEST_F(PasteBack, UnsuitableWindowGetsTheClipCopiedOnly) {
     ASSERT_TRUE(driver.inFront());
     rememberPreviousWindow(driver.window);
     ASSERT_EQ(addClip(gClipHistory, textClip(kClipText)), AddClipResult::Added);
-    pasteBackOn = true;
-    gPasteTarget = {driver.window, driver.firstEdit, driver.processId(), u"stale"};
+    gPasteBack.pasteBackOn = true;
+    gPasteBack.target = {driver.window, driver.firstEdit, driver.processId(), u"stale"};
     useClip(0);
     EXPECT_EQ(statusText, u"Copied. Use Ctrl + V to paste.");
-    EXPECT_EQ(ownWriteSequence, GetClipboardSequenceNumber());
+    EXPECT_EQ(gCapture.ownWriteSequence, GetClipboardSequenceNumber());
     // The refused target replaces the remembered one; nothing is armed, nothing minimised.
-    EXPECT_EQ(gPasteTarget.topWindow, nullptr);
-    EXPECT_EQ(gPendingPasteBack.window, nullptr);
-    EXPECT_FALSE(IsIconic(gMainWindow));
+    EXPECT_EQ(gPasteBack.target.topWindow, nullptr);
+    EXPECT_EQ(gPasteBack.pending.window, nullptr);
+    EXPECT_FALSE(IsIconic(gShell.mainWindow));
     typeMarker(driver);
     EXPECT_EQ(gPasteTimerTicks, 0);
 }
 
 TEST_F(PasteBack, CopyOnlyNeverPastesIntoAFitDestination) {
     prepare(driver);
-    pasteBackOn = false;
+    gPasteBack.pasteBackOn = false;
     RECT before{};
-    GetWindowRect(gMainWindow, &before);
+    GetWindowRect(gShell.mainWindow, &before);
     useClip(0);
     EXPECT_EQ(statusText, u"Copied. Use Ctrl + V to paste.");
-    EXPECT_EQ(ownWriteSequence, GetClipboardSequenceNumber());
-    EXPECT_EQ(gPasteTarget.topWindow, nullptr);
-    EXPECT_EQ(gPendingPasteBack.window, nullptr);
-    EXPECT_FALSE(IsIconic(gMainWindow));
+    EXPECT_EQ(gCapture.ownWriteSequence, GetClipboardSequenceNumber());
+    EXPECT_EQ(gPasteBack.target.topWindow, nullptr);
+    EXPECT_EQ(gPasteBack.pending.window, nullptr);
+    EXPECT_FALSE(IsIconic(gShell.mainWindow));
     RECT after{};
-    GetWindowRect(gMainWindow, &after);
+    GetWindowRect(gShell.mainWindow, &after);
     EXPECT_TRUE(EqualRect(&before, &after));
     typeMarker(driver);
     EXPECT_EQ(textOf(driver.firstEdit), L"q");
@@ -255,14 +255,14 @@ TEST_F(PasteBack, CtrlVLandsInTheFocusedEdit) {
     const uint64_t before = GetTickCount64();
     useClip(0);
     EXPECT_EQ(statusText, u"Copied. Use Ctrl + V to paste.");
-    EXPECT_EQ(gPasteTarget.topWindow, driver.window);
-    EXPECT_EQ(gPasteTarget.focusWindow, driver.firstEdit);
-    EXPECT_EQ(gPendingPasteBack.window, driver.window);
-    EXPECT_EQ(gPendingPasteBack.processId, driver.processId());
-    EXPECT_EQ(gPendingPasteBack.expectedSequence, ownWriteSequence);
-    EXPECT_GE(gPendingPasteBack.deadline, before + 950);
-    EXPECT_LE(gPendingPasteBack.deadline, GetTickCount64() + 950);
-    EXPECT_TRUE(IsIconic(gMainWindow));
+    EXPECT_EQ(gPasteBack.target.topWindow, driver.window);
+    EXPECT_EQ(gPasteBack.target.focusWindow, driver.firstEdit);
+    EXPECT_EQ(gPasteBack.pending.window, driver.window);
+    EXPECT_EQ(gPasteBack.pending.processId, driver.processId());
+    EXPECT_EQ(gPasteBack.pending.expectedSequence, gCapture.ownWriteSequence);
+    EXPECT_GE(gPasteBack.pending.deadline, before + 950);
+    EXPECT_LE(gPasteBack.pending.deadline, GetTickCount64() + 950);
+    EXPECT_TRUE(IsIconic(gShell.mainWindow));
     EXPECT_TRUE(waitFor([&] { return textOf(driver.firstEdit) == L"pasted by Tarnwell"; }));
     EXPECT_EQ(gPasteTimerTicks, 1);
     // The use is not captured as a new entry and the entry keeps its place.
@@ -293,7 +293,7 @@ TEST_F(PasteBack, NothingIsSentWhenTheDestinationChangesBeforeTheTick) {
         prepare(destination);
         gPasteTimerTicks = 0;
         useClip(0);
-        ASSERT_EQ(gPendingPasteBack.window, destination.window);
+        ASSERT_EQ(gPasteBack.pending.window, destination.window);
         row.change(destination);
         ASSERT_TRUE(waitFor([] { return gPasteTimerTicks >= 1; }));
         if (frontWindow) DestroyWindow(frontWindow);
@@ -315,7 +315,7 @@ TEST_F(PasteBack, HeldCtrlDelaysThePasteUntilReleased) {
     // 160 ms, then 60-ms steps while Ctrl is down.
     ASSERT_TRUE(waitFor([] { return gPasteTimerTicks >= 3; }));
     EXPECT_EQ(textOf(driver.firstEdit), L"");
-    EXPECT_LT(GetTickCount64(), gPendingPasteBack.deadline) << "the machine was too slow to test the release in time";
+    EXPECT_LT(GetTickCount64(), gPasteBack.pending.deadline) << "the machine was too slow to test the release in time";
     sendKeys({{VK_CONTROL, true}});
     EXPECT_TRUE(waitFor([&] { return textOf(driver.firstEdit) == L"pasted by Tarnwell"; }));
 }
@@ -326,7 +326,7 @@ TEST_F(PasteBack, CtrlReleasedAfterTheDeadlinePastesNothing) {
     ASSERT_TRUE(waitFor([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }));
     useClip(0);
     // The first tick after the deadline gives up instead of re-arming.
-    ASSERT_TRUE(waitFor([] { return gLastPasteTickAt > gPendingPasteBack.deadline; }));
+    ASSERT_TRUE(waitFor([] { return gLastPasteTickAt > gPasteBack.pending.deadline; }));
     const int ticks = gPasteTimerTicks;
     sendKeys({{VK_CONTROL, true}});
     ASSERT_TRUE(waitFor([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) == 0; }));
@@ -338,19 +338,19 @@ TEST_F(PasteBack, CtrlReleasedAfterTheDeadlinePastesNothing) {
 TEST_F(PasteBack, ActivationRecordsTheWindowThatLostIt) {
     ASSERT_TRUE(driver.start(L"\"Driver notes\""));
     // WM_ACTIVATE reaches the routing step with the window that lost the activation.
-    SendMessageW(gMainWindow, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(driver.window));
+    SendMessageW(gShell.mainWindow, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(driver.window));
     EXPECT_EQ(gPreviousWindow.window, driver.window);
     EXPECT_EQ(gPreviousWindow.processId, driver.processId());
     // Deactivation, the program's own window, the desktop and null leave the record alone.
-    SendMessageW(gMainWindow, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(GetDesktopWindow()));
-    rememberPreviousWindow(gMainWindow);
+    SendMessageW(gShell.mainWindow, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(GetDesktopWindow()));
+    rememberPreviousWindow(gShell.mainWindow);
     rememberPreviousWindow(GetDesktopWindow());
     rememberPreviousWindow(nullptr);
     EXPECT_EQ(gPreviousWindow.window, driver.window);
     // A hidden window of another program is not recorded either.
     ShowWindowAsync(driver.window, SW_HIDE);
     ASSERT_TRUE(waitFor([&] { return !IsWindowVisible(driver.window); }));
-    SendMessageW(gMainWindow, WM_ACTIVATE, WA_CLICKACTIVE, reinterpret_cast<LPARAM>(driver.window));
+    SendMessageW(gShell.mainWindow, WM_ACTIVATE, WA_CLICKACTIVE, reinterpret_cast<LPARAM>(driver.window));
     gPreviousWindow = {};
     rememberPreviousWindow(driver.window);
     EXPECT_EQ(gPreviousWindow.window, nullptr);
@@ -361,9 +361,9 @@ TEST_F(PasteBack, ActivationRecordsTheWindowThatLostIt) {
 // foreground, so there the target is refused and the clip is copied only.
 TEST_F(PasteBack, MainWindowInFrontWhenTheClipIsUsed) {
     prepare(driver);
-    ShowWindow(gMainWindow, SW_SHOW);
-    SetForegroundWindow(gMainWindow);
-    ASSERT_TRUE(waitFor([] { return GetForegroundWindow() == gMainWindow; }));
+    ShowWindow(gShell.mainWindow, SW_SHOW);
+    SetForegroundWindow(gShell.mainWindow);
+    ASSERT_TRUE(waitFor([] { return GetForegroundWindow() == gShell.mainWindow; }));
     // Wine drops the focus report once the destination's thread has handled its deactivation.
     TargetProbe probe;
     const bool focusDropped = waitFor(
@@ -374,19 +374,19 @@ TEST_F(PasteBack, MainWindowInFrontWhenTheClipIsUsed) {
         1500);
     useClip(0);
     EXPECT_EQ(statusText, u"Copied. Use Ctrl + V to paste.");
-    EXPECT_EQ(ownWriteSequence, GetClipboardSequenceNumber());
+    EXPECT_EQ(gCapture.ownWriteSequence, GetClipboardSequenceNumber());
     RecordProperty("destinationFocusReported", focusDropped ? "no" : "yes");
     if (focusDropped) {
         // Wine: the guard refuses for want of a focus window; nothing is armed or minimised.
         EXPECT_EQ(judgePasteTarget(probe), TargetVerdict::NoFocus);
-        EXPECT_EQ(gPasteTarget.topWindow, nullptr);
-        EXPECT_EQ(gPendingPasteBack.window, nullptr);
-        EXPECT_FALSE(IsIconic(gMainWindow));
+        EXPECT_EQ(gPasteBack.target.topWindow, nullptr);
+        EXPECT_EQ(gPasteBack.pending.window, nullptr);
+        EXPECT_FALSE(IsIconic(gShell.mainWindow));
         typeMarker(driver);
         EXPECT_EQ(textOf(driver.firstEdit), L"q");
         EXPECT_EQ(gPasteTimerTicks, 0);
     } else {
-        EXPECT_TRUE(IsIconic(gMainWindow));
+        EXPECT_TRUE(IsIconic(gShell.mainWindow));
         EXPECT_TRUE(waitFor([&] { return textOf(driver.firstEdit) == L"pasted by Tarnwell"; }));
     }
 }
