@@ -59,7 +59,7 @@ size_t cachedFontCount() { return gFontCache.fonts.size(); }
 
 void releaseLabelFonts() { gFontCache = FontCache{}; }
 
-HICON pageIconImage(int32_t resource, int32_t size) {
+HICON sharedIconImage(int32_t resource, int32_t size) {
     for (const CachedIcon& cached : gIconCache)
         if (cached.resource == resource && cached.size == size) return cached.icon;
     auto icon = static_cast<HICON>(

@@ -21,7 +21,7 @@ void releaseLabelFonts();
 
 // The shared icon of this resource and pixel size (LoadImageW with LR_SHARED: the system owns it,
 // the program never destroys it), loaded once.
-HICON pageIconImage(int32_t resource, int32_t size);
+HICON sharedIconImage(int32_t resource, int32_t size);
 
 // What one frame's drawing calls share on its device context: a GDI+ Graphics object with
 // anti-aliasing and the path, brush and pen that every box of the frame reuses, and the label font

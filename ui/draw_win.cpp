@@ -95,7 +95,7 @@ void drawCaption(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t
 }
 
 void drawPageIcon(HDC dc, int32_t index, int32_t x, int32_t y, int32_t size) {
-    const HICON icon = pageIconImage(pageIconResource(index, gPalette.isDark), size);
+    const HICON icon = sharedIconImage(pageIconResource(index, gPalette.isDark), size);
     if (!icon) return;
     DrawIconEx(dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
 }

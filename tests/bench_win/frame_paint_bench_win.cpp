@@ -16,7 +16,10 @@
 #include "history/clip_blocks.h"
 #include "history/clip_history.h"
 #include "history/clip_list.h"
+#include "settings/open_settings_win.h"
 #include "settings/palette_win.h"
+#include "settings/preference_store_win.h"
+#include "settings/settings_window_win.h"
 #include "settings/preferences.h"
 #include "ui/draw_cache_win.h"
 #include "ui/draw_win.h"
@@ -73,7 +76,13 @@ struct FrameCase {
     std::string name;
     std::function<void()> prepare;
     HWND (*window)() = mainWindow;  // the window repainted; the floor has the same client size
+    // A window with a message loop of its own is timed from inside that loop: `run` opens it and
+    // returns once it is closed again; the timing runs from a timer meanwhile.
+    std::function<void()> run = nullptr;
+    bool children = true;  // child windows are repainted too
 };
+
+HWND settingsWindow() { return FindWindowExW(gShell.mainWindow, nullptr, kSettingsWindowClass, nullptr); }
 
 std::vector<FrameCase> frameCases() {
     std::vector<FrameCase> cases;
@@ -100,6 +109,10 @@ std::vector<FrameCase> frameCases() {
                              currentPage = page;
                          }});
     }
+    cases.push_back({"Settings window", [] { resetState(); }, settingsWindow,
+                     [] { openSettings(gShell.mainWindow, false); }});
+    cases.push_back({"Settings window, without its controls", [] { resetState(); }, settingsWindow,
+                     [] { openSettings(gShell.mainWindow, false); }, false});
     return cases;
 }
 
@@ -109,10 +122,11 @@ double ticksToMs(LONGLONG ticks) {
     return double(ticks) * 1000.0 / double(frequency.QuadPart);
 }
 
-double timeRepaint(HWND window) {
+double timeRepaint(HWND window, bool children = true) {
     LARGE_INTEGER start, end;
     QueryPerformanceCounter(&start);
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    // Child windows too: the settings window's controls are part of what it shows.
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | (children ? RDW_ALLCHILDREN : RDW_NOCHILDREN));
     QueryPerformanceCounter(&end);
     return ticksToMs(end.QuadPart - start.QuadPart);
 }
@@ -302,6 +316,7 @@ int wmain(int argc, wchar_t** argv) {
     Gdiplus::GdiplusStartupInput input;
     Gdiplus::GdiplusStartup(&token, &input, nullptr);
     gShell.instance = GetModuleHandleW(nullptr);
+    loadPreferences(u"Tarnwell", 'V');
 
     const int dpi = int(GetDpiForSystem());
     gWidth = MulDiv(980, dpi, 96);
@@ -320,14 +335,15 @@ int wmain(int argc, wchar_t** argv) {
 
     if (argc == 2 && std::wcscmp(argv[1], L"--primitives") == 0) timePrimitives();
 
-    std::printf("Whole repaint at %d DPI, client %d x %d (median of 100; floor: clear and blit)\n", dpi, gWidth,
-                gHeight);
-    for (const FrameCase& frameCase : cases) {
-        frameCase.prepare();
+    auto timeCase = [](const FrameCase& frameCase) {
         HWND window = frameCase.window();
+        if (!window) {
+            std::printf("  %-40s no window\n", frameCase.name.c_str());
+            return;
+        }
         std::vector<double> frame, floor;
         for (int round = 0; round < 110; ++round) {
-            const double f = timeRepaint(window);
+            const double f = timeRepaint(window, frameCase.children);
             const double b = timeRepaint(gFloorWindow);
             if (round < 10) continue;  // warm-up
             frame.push_back(f);
@@ -336,6 +352,30 @@ int wmain(int argc, wchar_t** argv) {
         const double f = median(frame), b = median(floor);
         std::printf("  %-40s frame %7.3f ms   floor %6.3f ms   ratio %5.2f (goal <= 3)\n", frameCase.name.c_str(), f,
                     b, f / b);
+    };
+
+    std::printf("Whole repaint at %d DPI, client %d x %d (median of 100; floor: clear and blit)\n", dpi, gWidth,
+                gHeight);
+    for (const FrameCase& frameCase : cases) {
+        frameCase.prepare();
+        if (frameCase.run) {
+            static std::function<bool()> inside;
+            inside = [&] {
+                HWND window = frameCase.window();
+                if (!window) return false;
+                timeCase(frameCase);
+                PostMessageW(window, WM_CLOSE, 0, 0);
+                return true;
+            };
+            // Inside the window's own loop, once the window is there: time it, then close it,
+            // which ends the loop.
+            SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
+                if (inside()) KillTimer(nullptr, id);
+            });
+            frameCase.run();
+        } else {
+            timeCase(frameCase);
+        }
         pumpMessages();
     }
     clearClips(gClipHistory);

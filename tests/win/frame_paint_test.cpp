@@ -425,7 +425,8 @@ HWND MainWindowInTest::window_ = nullptr;
 
 TEST_F(MainWindowInTest, AThousandFramesWithPageSwitchesLeaveNoObjectBehind) {
     paintNow();
-    const int baseline = gdiLiveObjectCount();
+    const int baseline = objectsOutsideCaches();
+    int everyPageShown = 0;  // all objects once each page has been painted and kept its label fonts
     for (int frame = 0; frame < 1000; ++frame) {
         if (frame % 10 == 0) dispatchCommand(800 + (frame / 10) % kPageCount);
         if (frame % 250 == 0) dispatchCommand(882);  // both rail shapes, and the relayout
@@ -433,7 +434,11 @@ TEST_F(MainWindowInTest, AThousandFramesWithPageSwitchesLeaveNoObjectBehind) {
         gInteraction.selectedId = frame % 3 == 0 ? 881 : -1;
         gInteraction.pressedId = frame % 5 == 0 ? 882 : -1;
         paintNow();
-        ASSERT_EQ(gdiLiveObjectCount(), baseline) << "frame " << frame;
+        ASSERT_EQ(objectsOutsideCaches(), baseline) << "frame " << frame;
+        if (frame == 10 * kPageCount) everyPageShown = gdiLiveObjectCount();
+        if (frame > 10 * kPageCount) {
+            ASSERT_EQ(gdiLiveObjectCount(), everyPageShown) << "frame " << frame;
+        }
     }
     // The last switch showed Setup: its three rows and its button, then the rail's eight items.
     EXPECT_EQ(gHitList.regions.size(), 12u);
