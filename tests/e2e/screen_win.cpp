@@ -73,6 +73,35 @@ uint32_t clientPixel(HWND window, int x, int y) {
     return (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
 }
 
+std::vector<uint32_t> screenPixels(RECT box) {
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    if (width <= 0 || height <= 0) return {};
+    ScreenDc screen;
+    Capture capture(screen.get(), width, height);
+    if (!BitBlt(capture.dc(), 0, 0, width, height, screen.get(), box.left, box.top, SRCCOPY)) return {};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (GetDIBits(capture.dc(), capture.bitmap(), 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS) !=
+        height)
+        return {};
+    for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+    return pixels;
+}
+
+bool waitForScreenChange(RECT box, const std::vector<uint32_t>& before, DWORD timeoutMs) {
+    return waitFor([&] {
+        const std::vector<uint32_t> now = screenPixels(box);
+        return !now.empty() && now != before;
+    }, timeoutMs);
+}
+
 bool waitForPixel(HWND window, int x, int y, uint32_t colour, DWORD timeoutMs) {
     return waitFor([&] { return clientPixel(window, x, y) == colour; }, timeoutMs);
 }
@@ -120,6 +149,45 @@ void clickClient(HWND window, int x, int y) {
     sendMouse(MOUSEEVENTF_LEFTDOWN);
     Sleep(50);
     sendMouse(MOUSEEVENTF_LEFTUP);
+}
+
+namespace {
+
+std::vector<uint8_t> clientPixels(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const POINT origin = toScreen(window, 0, 0);
+    ScreenDc screen;
+    Capture capture(screen.get(), client.right, client.bottom);
+    BitBlt(capture.dc(), 0, 0, client.right, client.bottom, screen.get(), origin.x, origin.y, SRCCOPY);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<uint8_t> pixels(static_cast<size_t>(client.right) * static_cast<size_t>(client.bottom) * 4);
+    if (!pixels.empty())
+        GetDIBits(screen.get(), capture.bitmap(), 0, static_cast<UINT>(client.bottom), pixels.data(), &info, DIB_RGB_COLORS);
+    return pixels;
+}
+
+}  // namespace
+
+bool waitForSteadyClient(HWND window, DWORD timeoutMs) {
+    std::vector<uint8_t> last;
+    int sameInARow = 0;
+    return waitFor(
+        [&] {
+            std::vector<uint8_t> now = clientPixels(window);
+            sameInARow = !now.empty() && now == last ? sameInARow + 1 : 0;
+            last = std::move(now);
+            if (sameInARow >= 3) return true;
+            Sleep(80);
+            return false;
+        },
+        timeoutMs);
 }
 
 bool saveClientPng(HWND window, const std::wstring& path) {
