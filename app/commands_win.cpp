@@ -4,6 +4,7 @@
 #include "app/pages.h"
 #include "app/shell_state_win.h"
 #include "settings/preference_store_win.h"
+#include "tools/note_editor_win.h"
 #include "tools/tool_commands_win.h"
 #include "settings/preferences.h"
 #include "ui/frame_win.h"
@@ -58,7 +59,7 @@ void dispatchCommand(int32_t id) {
     }
 }
 
-void onPageChanged(int32_t /*page*/) {
-    // The QR view, the colour picker and the notebook editor react here once their Parts exist;
-    // until the editor exists, the keyboard focus simply stays with the main window.
+void onPageChanged(int32_t page) {
+    // The QR view and the colour picker react here once they exist.
+    showNoteEditorForPage(page);
 }

@@ -7,6 +7,7 @@
 #include "history/clip_page_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
+#include "tools/notebook_page_win.h"
 #include "ui/actions_menu.h"
 #include "ui/draw_win.h"
 #include "ui/gdi_handles_win.h"
@@ -91,6 +92,7 @@ void paintFrame(HDC dc, int32_t width, int32_t height) {
 
     // The page content comes first in the hit list; the other pages' painters belong to later Parts.
     if (currentPage == 0) paintClipboardPage(dc);
+    if (currentPage == 1) paintNotebookPage(dc);
 
     const RailGeometry rail = railGeometry(gLayout, height, gPreferences.compact);
     fillRoundRect(dc, -rail.b, -rail.c, rail.b, rail.H + 2, 0, gPalette.rail, kNoBorder);
