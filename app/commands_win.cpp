@@ -4,7 +4,9 @@
 #include "app/pages.h"
 #include "app/shell_state_win.h"
 #include "settings/preference_store_win.h"
+#include "tools/color_picker_win.h"
 #include "tools/note_editor_win.h"
+#include "tools/qr_view_win.h"
 #include "tools/tool_commands_win.h"
 #include "settings/preferences.h"
 #include "ui/frame_win.h"
@@ -60,6 +62,7 @@ void dispatchCommand(int32_t id) {
 }
 
 void onPageChanged(int32_t page) {
-    // The QR view and the colour picker react here once they exist.
+    discardQr();
+    stopColorPicker();
     showNoteEditorForPage(page);
 }

@@ -5,6 +5,7 @@
 #include "app/main_window_win.h"
 #include "app/pages.h"
 #include "app/shell_state_win.h"
+#include "tools/qr_view_win.h"
 #include "ui/hit_list.h"
 #include "ui/interaction_state.h"
 #include "ui/layout_scale.h"
@@ -92,7 +93,11 @@ bool takeSpaceOfRunCommand(UINT message, WPARAM wParam) {
 bool routeOtherPageKey(UINT message, WPARAM wParam) {
     if (currentPage == 0) return false;
     if (message == WM_KEYDOWN && wParam == VK_ESCAPE) {
-        dispatchCommand(pageCommand(0));
+        // The QR view closes first; the next Esc goes to the Clipboard page.
+        if (qrShown())
+            discardQr();
+        else
+            dispatchCommand(pageCommand(0));
         invalidateMain();
         return true;
     }

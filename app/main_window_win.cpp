@@ -11,6 +11,7 @@
 #include "history/paste_back_win.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
+#include "tools/color_picker_win.h"
 #include "tools/note_editor_win.h"
 #include "tools/notebook_win.h"
 #include "ui/accessibility_win.h"
@@ -119,6 +120,10 @@ bool preRouteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (routeCaptureMessage(message, wParam)) return true;
     // Unsaved note changes: the question may keep the window open.
     if (message == WM_CLOSE && !confirmCloseWithNote()) return true;
+    if (message == WM_TIMER && wParam == PickerCountdownTimer) {
+        onPickerTimer();
+        return true;
+    }
     if (routeOtherPageKey(message, wParam)) return true;
     if (message == WM_TIMER && wParam == PasteBackTimer) {
         sendPasteKeys();

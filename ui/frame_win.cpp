@@ -4,10 +4,9 @@
 #include "app/pages.h"
 #include "app/shell_state_win.h"
 #include "app/wide_win.h"
-#include "history/clip_page_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
-#include "tools/notebook_page_win.h"
+#include "tools/page_paint_win.h"
 #include "ui/actions_menu.h"
 #include "ui/draw_win.h"
 #include "ui/gdi_handles_win.h"
@@ -90,9 +89,8 @@ void paintFrame(HDC dc, int32_t width, int32_t height) {
     }
     ViewportOrigin origin(dc, gLayout.contentLeft, gLayout.contentTop);
 
-    // The page content comes first in the hit list; the other pages' painters belong to later Parts.
-    if (currentPage == 0) paintClipboardPage(dc);
-    if (currentPage == 1) paintNotebookPage(dc);
+    // The page content comes first in the hit list.
+    paintPage(dc);
 
     const RailGeometry rail = railGeometry(gLayout, height, gPreferences.compact);
     fillRoundRect(dc, -rail.b, -rail.c, rail.b, rail.H + 2, 0, gPalette.rail, kNoBorder);

@@ -123,6 +123,9 @@ void clickClient(HWND window, int x, int y) {
 }
 
 bool saveClientPng(HWND window, const std::wstring& path) {
+    // The folder of the picture may not exist yet when a test runs on its own.
+    if (const size_t slash = path.find_last_of(L"\\/"); slash != std::wstring::npos)
+        CreateDirectoryW(path.substr(0, slash).c_str(), nullptr);
     RECT client{};
     GetClientRect(window, &client);
     const POINT origin = toScreen(window, 0, 0);

@@ -1,5 +1,6 @@
 #include "support/test_env_win.h"
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -29,7 +30,13 @@ bool ChildProcess::start(const std::wstring& commandLine) {
     startup.cb = sizeof startup;
     std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
     line.push_back(L'\0');
-    started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info) != FALSE;
+    // A cold Wine session under load has been seen to refuse the very first process start; a
+    // second try a moment later succeeds. Each failure is printed so a real fault stays visible.
+    for (int attempt = 0; attempt < 3 && !started; ++attempt) {
+        if (attempt > 0) Sleep(300);
+        started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info) != FALSE;
+        if (!started) fwprintf(stderr, L"CreateProcessW failed (error %lu): %ls\n", GetLastError(), commandLine.c_str());
+    }
     return started;
 }
 

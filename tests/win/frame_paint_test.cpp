@@ -21,6 +21,8 @@
 #include <gdiplus.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 
 namespace {
@@ -241,7 +243,7 @@ TEST_F(Primitives, FrameDrawsTheRailAndRegistersItsItemsInOrder) {
     Canvas canvas(980, 614);
     currentPage = 2;
     paintFrame(canvas.dc(), 980, 614);
-    EXPECT_EQ(canvas.pixel(600, 300), gPalette.background);
+    EXPECT_EQ(canvas.pixel(600, 230), gPalette.background);  // between the page's header card and rows
     EXPECT_EQ(canvas.pixel(100, 300), gPalette.rail);
     EXPECT_EQ(canvas.pixel(8, 144 + 20), gPalette.accent);   // the shown page's selection mark
     EXPECT_EQ(canvas.pixel(8, 58 + 20), gPalette.rail);      // no mark on the other pages
@@ -250,8 +252,10 @@ TEST_F(Primitives, FrameDrawsTheRailAndRegistersItsItemsInOrder) {
     EXPECT_EQ(canvas.pixel(100, 445), gPalette.rail);
     EXPECT_EQ(canvas.pixel(100, 447), gPalette.rail);
 
+    // The page's own regions come first; the rail's are left of the content origin.
     std::vector<int32_t> ids, tops;
     for (const HitRegion& region : gHitList.regions) {
+        if (region.rect.left >= 0) continue;
         ids.push_back(region.id);
         tops.push_back(region.rect.top);
     }
@@ -263,15 +267,18 @@ TEST_F(Primitives, FrameDrawsTheRailAndRegistersItsItemsInOrder) {
 TEST_F(Primitives, NarrowRailShowsIconsOnly) {
     useLayout(980, 614, true);
     Canvas canvas(980, 614);
-    currentPage = 2;  // a page without content of its own yet, so the rail's regions come first
+    currentPage = 2;
     paintFrame(canvas.dc(), 980, 614);
     currentPage = 0;
     EXPECT_EQ(canvas.pixel(30, 300), gPalette.rail);
-    EXPECT_EQ(canvas.pixel(100, 300), gPalette.background);
-    ASSERT_FALSE(gHitList.regions.empty());
-    EXPECT_EQ(gHitList.regions[0].label, u"Expand navigation");
-    EXPECT_EQ(gHitList.regions[0].rect.left, 7 - 58);
-    EXPECT_EQ(gHitList.regions[0].rect.right, -7);
+    EXPECT_EQ(canvas.pixel(100, 230), gPalette.background);
+    // The rail's regions follow the page's.
+    const auto first = std::find_if(gHitList.regions.begin(), gHitList.regions.end(),
+                                    [](const HitRegion& region) { return region.rect.left < 0; });
+    ASSERT_NE(first, gHitList.regions.end());
+    EXPECT_EQ(first->label, u"Expand navigation");
+    EXPECT_EQ(first->rect.left, 7 - 58);
+    EXPECT_EQ(first->rect.right, -7);
 }
 
 namespace {
@@ -346,7 +353,8 @@ TEST_F(MainWindowInTest, AThousandFramesWithPageSwitchesLeaveNoObjectBehind) {
         paintNow();
         ASSERT_EQ(gdiLiveObjectCount(), baseline) << "frame " << frame;
     }
-    EXPECT_EQ(gHitList.regions.size(), 8u);
+    // The last switch showed Setup: its three rows and its button, then the rail's eight items.
+    EXPECT_EQ(gHitList.regions.size(), 12u);
     EXPECT_FALSE(gAppSettings.narrowRail);  // toggled four times
 }
 

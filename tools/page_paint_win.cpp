@@ -1,0 +1,90 @@
+#include "tools/page_paint_win.h"
+
+#include "app/pages.h"
+#include "app/wide_win.h"
+#include "history/capture_state_win.h"
+#include "history/clip_page_win.h"
+#include "history/paste_back_win.h"
+#include "settings/palette.h"
+#include "tools/color_picker.h"
+#include "tools/notebook_page_win.h"
+#include "tools/qr_view_win.h"
+#include "tools/tool_pages.h"
+#include "ui/draw_win.h"
+#include "ui/layout_scale.h"
+#include "ui/widgets_win.h"
+
+#include <string>
+
+namespace {
+
+constexpr int32_t kSemibold = 600;
+constexpr int32_t kNormal = 400;
+
+void drawRows(HDC dc, const std::array<ToolRow, 3>& rows) {
+    for (const ToolRow& row : rows) drawSettingRow(dc, row.id, row.top, row.title, row.subtitle, row.button);
+}
+
+void header(HDC dc, std::u16string_view title, std::u16string_view subtitle) {
+    paintPageHeader(dc, toWide(title).c_str(), toWide(subtitle).c_str());
+}
+
+void paintCapturePage(HDC dc) {
+    header(dc, captureCardTitle(gColorPicker.pickerCountdown, gColorPicker.pickedColorText), kCaptureSubtitle);
+    drawRows(dc, kCaptureRows);
+    drawPushButton(dc, cmd::generateQr, kGenerateQrCaption, 22, 509, 494, 46, true);
+    drawStatusLine(dc, kCaptureHint);
+    // Drawn over the page; it empties the hit list first, so only its own button (and the rail,
+    // drawn after the page) responds.
+    if (qrShown()) paintQrView(dc);
+}
+
+void paintTextToolsPage(HDC dc) {
+    header(dc, kTextToolsTitle, kTextToolsSubtitle);
+    drawRows(dc, kTextToolRows);
+    drawPushButton(dc, cmd::upperCase, kUpperCaseCaption, 22, 510, 240, 44, false);
+    drawPushButton(dc, cmd::lowerCase, kLowerCaseCaption, 276, 510, 240, 44, false);
+    drawStatusLine(dc, kTextToolsHint);
+}
+
+void paintSetupPage(HDC dc) {
+    header(dc, kSetupTitle, kSetupSubtitle);
+    drawRows(dc, setupRows(historyOn, pasteBackOn));
+    drawPushButton(dc, cmd::setupOpenClipboard, kOpenClipboardCaption, 22, 510, 494, 45, true);
+    drawStatusLine(dc, kSetupHint);
+}
+
+}  // namespace
+
+void paintPage(HDC dc) {
+    switch (currentPage) {
+    case 0:
+        paintClipboardPage(dc);
+        return;
+    case 1:
+        paintNotebookPage(dc);
+        return;
+    case 2:
+        paintCapturePage(dc);
+        return;
+    case 3:
+        paintTextToolsPage(dc);
+        return;
+    case 4:
+        paintSetupPage(dc);
+        return;
+    default:
+        return;
+    }
+}
+
+void paintPageHeader(HDC dc, const wchar_t* title, const wchar_t* subtitle) {
+    const auto page = static_cast<size_t>(currentPage);
+    if (page < pageNames.size())
+        drawLabel(dc, pageNames[page], 22, 10, 480, 43, 26, gPalette.text, kSemibold, Align::Left);
+    fillRoundRect(dc, 22, 75, 494, 140, 8, gPalette.surface, kNoBorder);
+    fillRoundRect(dc, 22, 108, 3, 74, 1, gPalette.accent, kNoBorder);
+    drawLabel(dc, toU16(title), 39, 99, 397, 39, 22, gPalette.text, kSemibold, Align::Left);
+    drawLabel(dc, toU16(subtitle), 39, 147, 459, 33, 14, gPalette.mutedText, kNormal, Align::Left);
+    drawPageIcon(dc, currentPage, toPixels(stretchX(469)), toPixels(104), toPixels(24));
+}

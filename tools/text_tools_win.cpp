@@ -1,0 +1,79 @@
+#include "tools/text_tools_win.h"
+
+#include "app/shell_state_win.h"
+#include "app/wide_win.h"
+#include "history/clipboard_capture_win.h"
+#include "history/clipboard_guard_win.h"
+#include "history/clipboard_io_win.h"
+#include "smartpaste/char_class.h"
+#include "tools/text_tools.h"
+#include "ui/widget_text.h"
+
+#include <windows.h>
+
+#include <string>
+
+namespace {
+
+std::u16string systemCase(const std::u16string& text, bool upper) {
+    std::wstring wide = toWide(text);
+    // In place over the full length, so the length never changes.
+    if (upper)
+        CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    else
+        CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    return toU16(wide);
+}
+
+std::u16string transformed(CommandId id, const std::u16string& text) {
+    switch (id) {
+    case cmd::cleanSpacing:
+        return cleanSpacing(text, runtimeCharClass());
+    case cmd::removeDuplicateLines:
+        return removeDuplicateLines(text);
+    case cmd::upperCase:
+        return systemCase(text, true);
+    case cmd::lowerCase:
+        return systemCase(text, false);
+    default:
+        // Plain text: written back unchanged, which leaves only the Unicode text on the clipboard.
+        return text;
+    }
+}
+
+}  // namespace
+
+void runTextTool(CommandId id) {
+    const DWORD start = GetClipboardSequenceNumber();
+    bool protectedItem = false;
+    {
+        ClipboardGuard clipboard(gMainWindow);
+        if (!clipboard.isOpen()) {
+            statusText = u"Clipboard busy. Try again.";
+            return;
+        }
+        protectedItem = isProtectedClipboardItem();
+    }
+    // Rewriting another program's protected copy (a password manager's) would drop its markers and
+    // send the text on to the system's clipboard history and cloud sync.
+    if (protectedItem) {
+        statusText = u"Text tools skipped a protected clipboard item.";
+        return;
+    }
+    const std::u16string text = readClipboardText();
+    if (GetClipboardSequenceNumber() != start) {
+        statusText = u"Clipboard changed. Try again.";
+        return;
+    }
+    if (text.empty()) {
+        writeClipboardText(text);  // reports "Copy text first."
+        return;
+    }
+    const std::u16string result = transformed(id, text);
+    if (result.empty()) {
+        // There was text; leaving nothing on the clipboard would lose it.
+        statusText = u"Nothing would be left of this text. Clipboard unchanged.";
+        return;
+    }
+    writeClipboardText(result);
+}
