@@ -39,7 +39,11 @@ std::u16string editorText(HWND editor) {
 }
 
 void onEditorChanged() {
-    gNotebook.noteText = editorText(gNotebook.noteEditor);
+    std::u16string text = editorText(gNotebook.noteEditor);
+    // Some edit controls also notify a change after refusing a key at the limit. Nothing changed
+    // then: the note stays as saved or not, and the limit message stays.
+    if (text == gNotebook.noteText) return;
+    gNotebook.noteText = std::move(text);
     gNotebook.noteDirty = true;
     statusText = u"Unsaved changes";
     invalidateMain();
