@@ -1,17 +1,13 @@
 #include "app/commands_win.h"
 
-#include "app/main_window_win.h"
+#include "app/command_ids.h"
+#include "app/page_switch_win.h"
 #include "app/pages.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "settings/preference_store_win.h"
-#include "tools/color_picker_win.h"
-#include "tools/note_editor_win.h"
-#include "tools/qr_view_win.h"
-#include "tools/tool_commands_win.h"
 #include "settings/preferences.h"
+#include "tools/tool_commands_win.h"
 #include "ui/frame_win.h"
-#include "ui/interaction_state.h"
-#include "ui/widget_text.h"
 
 #include <windows.h>
 
@@ -22,20 +18,9 @@ void toggleRail() {
     gAppSettings.narrowRail = !gAppSettings.narrowRail;
     writeAppSetting(L"Narrow", gAppSettings.narrowRail ? 1 : 0);  // a failed write is silent
     RECT client{};
-    GetClientRect(gMainWindow, &client);
+    GetClientRect(gShell.mainWindow, &client);
     // Synchronous: the layout pass and the repaint follow from this WM_SIZE.
-    SendMessageW(gMainWindow, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
-}
-
-void showPage(int32_t page) {
-    gInteraction.hoveredId = kNoCommand;
-    statusText.clear();
-    currentPage = page;
-    gInteraction.selectedId = kNoCommand;
-    repaintStart = GetTickCount64();
-    SetTimer(gMainWindow, RepaintTimer, kRepaintPeriodMs, nullptr);
-    onPageChanged(currentPage);
-    invalidateMain();
+    SendMessageW(gShell.mainWindow, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
 }
 
 }  // namespace
@@ -46,7 +31,7 @@ void dispatchCommand(int32_t id) {
         toggleRail();
         return;
     case CommandRoute::ActionsMenu:
-        showActionsMenu();
+        if (const CommandId chosen = showActionsMenu(); chosen != kNoCommand) dispatchCommand(chosen);
         return;
     case CommandRoute::Settings:
         // The settings window does not exist yet.
@@ -59,10 +44,4 @@ void dispatchCommand(int32_t id) {
         invalidateMain();
         return;
     }
-}
-
-void onPageChanged(int32_t page) {
-    discardQr();
-    stopColorPicker();
-    showNoteEditorForPage(page);
 }

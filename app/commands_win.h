@@ -1,8 +1,6 @@
 #pragma once
 // The one dispatcher every input path ends in: clicks, Enter and Space, Page Up and
-// Page Down, F2, F10, the Actions menu and, later, the hot key and the accessibility actions.
+// Page Down, F2, F10, the Actions menu, the accessibility actions and the Escape of other pages.
 #include <cstdint>
 
 void dispatchCommand(int32_t id);
-// The side effects of a page switch on other subsystems; called only by dispatchCommand.
-void onPageChanged(int32_t page);

@@ -2,9 +2,8 @@
 
 #include "app/commands_win.h"
 #include "app/key_routing.h"
-#include "app/main_window_win.h"
 #include "app/pages.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "tools/qr_view_win.h"
 #include "ui/hit_list.h"
 #include "ui/interaction_state.h"
@@ -28,7 +27,7 @@ bool shiftDown() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
 
 bool routeFunctionKey(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_KEYDOWN && message != WM_SYSKEYDOWN) return false;
-    const auto key = functionKey(static_cast<int32_t>(wParam), modalActive, isAutoRepeat(lParam));
+    const auto key = functionKey(static_cast<int32_t>(wParam), gShell.modalActive, isAutoRepeat(lParam));
     if (!key) return false;
     // Neither key reaches DefWindowProcW, so F10 does not enter the system menu mode.
     if (key->command != kNoCommand) dispatchCommand(key->command);

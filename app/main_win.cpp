@@ -5,7 +5,7 @@
 
 #include "app/main_window_win.h"
 #include "app/placement_win.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "app/startup_win.h"
 #include "app/window_placement.h"
 #include "resources/resource_ids.h"
@@ -32,10 +32,10 @@ bool handOverToRunningCopy() {
 }
 
 HANDLE registerEmbeddedFont() {
-    HRSRC info = FindResourceW(gInstance, MAKEINTRESOURCEW(IDR_EMBEDDED_FONT), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+    HRSRC info = FindResourceW(gShell.instance, MAKEINTRESOURCEW(IDR_EMBEDDED_FONT), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
     if (!info) return nullptr;
-    DWORD size = SizeofResource(gInstance, info);
-    HGLOBAL loaded = LoadResource(gInstance, info);
+    DWORD size = SizeofResource(gShell.instance, info);
+    HGLOBAL loaded = LoadResource(gShell.instance, info);
     void* data = loaded ? LockResource(loaded) : nullptr;
     if (!data || size == 0) return nullptr;
     DWORD count = 0;
@@ -63,7 +63,7 @@ WindowPlacement initialPlacement() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    gInstance = instance;
+    gShell.instance = instance;
     loadPreferences(u"Tarnwell", 'V');
     gAppSettings.narrowRail = readAppSetting(L"Narrow", 0) != 0;
     if (handOverToRunningCopy()) return kExitNormal;
@@ -76,14 +76,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
     BOOL clientAnimation = TRUE;
     SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &clientAnimation, 0);
-    animationsEnabled = clientAnimation != FALSE;
+    gShell.animationsEnabled = clientAnimation != FALSE;
 
-    gAppIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, 64, 64, 0));
+    gShell.appIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_APP), IMAGE_ICON, 64, 64, 0));
 
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = mainWindowProc;
     windowClass.hInstance = instance;
-    windowClass.hIcon = gAppIcon;
+    windowClass.hIcon = gShell.appIcon;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kMainWindowClass;
     RegisterClassW(&windowClass);
@@ -93,7 +93,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
                                   placement.x, placement.y, placement.width, placement.height, nullptr,
                                   nullptr, instance, nullptr);
     if (!window) return kExitNoWindow;
-    gMainWindow = window;
+    gShell.mainWindow = window;
     computePalette(window);
 
     initAfterCreate();

@@ -3,9 +3,10 @@
 #include "app/command_ids.h"
 #include "app/input_routing_win.h"
 #include "app/previous_window_win.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "app/startup_win.h"
 #include "app/window_paint_win.h"
+#include "base/window_ids.h"
 #include "history/clipboard_capture_win.h"
 #include "history/history_commands_win.h"
 #include "history/paste_back_win.h"
@@ -20,7 +21,7 @@
 namespace {
 
 void onRepaintTick(HWND window) {
-    if (!animationsEnabled || GetTickCount64() - repaintStart >= kRepaintBurstMs) KillTimer(window, RepaintTimer);
+    if (!gShell.animationsEnabled || GetTickCount64() - gShell.repaintStart >= kRepaintBurstMs) KillTimer(window, RepaintTimer);
     invalidateMain();
 }
 
@@ -33,7 +34,7 @@ void onSize(HWND window, LPARAM lParam) {
 }
 
 void onAppearanceChanged(HWND window) {
-    animationsEnabled = animationsAllowed();
+    gShell.animationsEnabled = animationsAllowed();
     computePalette(window);
     invalidateMain();
 }
@@ -42,7 +43,7 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_DESTROY:
         releaseOnDestroy();
-        UnregisterHotKey(window, 1);
+        UnregisterHotKey(window, kHotKeyId);
         PostQuitMessage(0);
         return 0;
     case WM_SIZE:
@@ -135,30 +136,12 @@ bool preRouteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (LRESULT result = 0; routeAccessibilityMessage(window, message, wParam, lParam, result)) return result;
-    if (gMainWindow) {
+    if (gShell.mainWindow) {
         if (routeFunctionKey(message, wParam, lParam)) return 0;
-        if (message == WM_HOTKEY && (modalActive || !IsWindowEnabled(gMainWindow))) return 0;
+        if (message == WM_HOTKEY && (gShell.modalActive || !IsWindowEnabled(gShell.mainWindow))) return 0;
         if (preRouteMessage(message, wParam, lParam)) return 0;
-    } else if (message == WM_HOTKEY && (modalActive)) {
+    } else if (message == WM_HOTKEY && (gShell.modalActive)) {
         return 0;
     }
     return handleMessage(window, message, wParam, lParam);
 }
-
-void invalidateMain() {
-    if (gMainWindow) InvalidateRect(gMainWindow, nullptr, FALSE);
-}
-
-void showMainWindow() {
-    ShowWindow(gMainWindow, SW_RESTORE);
-    SetForegroundWindow(gMainWindow);
-    repaintStart = GetTickCount64();
-    SetTimer(gMainWindow, RepaintTimer, kRepaintPeriodMs, nullptr);
-    invalidateMain();
-}
-
-bool confirmBox(const wchar_t* text) {
-    return MessageBoxW(gMainWindow, text, L"Tarnwell", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
-}
-
-void infoBox(const wchar_t* text) { MessageBoxW(gMainWindow, text, L"Tarnwell", MB_ICONINFORMATION); }

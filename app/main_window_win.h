@@ -13,14 +13,3 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 // The routing step: hands a message to the subsystem that owns it. True when it was handled.
 bool preRouteMessage(UINT message, WPARAM wParam, LPARAM lParam);
-
-// Restores the window, brings it to the front and starts a repaint burst.
-void showMainWindow();
-
-// Repaints the whole main window on the next WM_PAINT.
-void invalidateMain();
-
-// Message boxes owned by the main window with the caption "Tarnwell". confirmBox defaults to No
-// and is true only for Yes.
-bool confirmBox(const wchar_t* text);
-void infoBox(const wchar_t* text);

@@ -1,24 +1,19 @@
 #include "app/placement_win.h"
 
-#include "app/command_ids.h"
-#include "app/commands_win.h"
 #include "app/hot_key_state.h"
-#include "app/main_window_win.h"
+#include "app/page_switch_win.h"
 #include "app/previous_window_win.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "app/window_placement.h"
+#include "base/window_ids.h"
 #include "history/clip_list.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
 
 #include <windows.h>
 
-namespace {
-constexpr int kHotKeyId = 1;
-}
-
 void showAtTopCenter() {
-    dispatchCommand(cmd::firstPage);
+    showPage(0);
     rememberPreviousWindow(GetForegroundWindow());
 
     POINT pointer{};
@@ -28,11 +23,11 @@ void showAtTopCenter() {
     GetMonitorInfoW(MonitorFromPoint(pointer, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
 
-    if (IsIconic(gMainWindow)) ShowWindow(gMainWindow, SW_RESTORE);
+    if (IsIconic(gShell.mainWindow)) ShowWindow(gShell.mainWindow, SW_RESTORE);
     RECT window{};
-    GetWindowRect(gMainWindow, &window);
+    GetWindowRect(gShell.mainWindow, &window);
     const WindowPosition at = topCentreOfWorkArea({work.left, work.top, work.right, work.bottom}, window.right - window.left);
-    SetWindowPos(gMainWindow, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    SetWindowPos(gShell.mainWindow, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 
     listPage = 0;
     searchText.clear();
@@ -40,14 +35,14 @@ void showAtTopCenter() {
 }
 
 void applySettings() {
-    computePalette(gMainWindow);
-    applyWindowEffects(gMainWindow);
-    animationsEnabled = animationsAllowed();
-    UnregisterHotKey(gMainWindow, kHotKeyId);  // there may be no registration yet
-    gHotKey.hotKeyRegistered = RegisterHotKey(gMainWindow, kHotKeyId, MOD_CONTROL | MOD_ALT | MOD_NOREPEAT,
+    computePalette(gShell.mainWindow);
+    applyWindowEffects(gShell.mainWindow);
+    gShell.animationsEnabled = animationsAllowed();
+    UnregisterHotKey(gShell.mainWindow, kHotKeyId);  // there may be no registration yet
+    gHotKey.hotKeyRegistered = RegisterHotKey(gShell.mainWindow, kHotKeyId, MOD_CONTROL | MOD_ALT | MOD_NOREPEAT,
                                               static_cast<UINT>(gPreferences.hotKeyLetter)) != FALSE;
     gHotKey.hotKeyCaption = hotKeyCaptionFor(gPreferences.hotKeyLetter);
     // The notebook editor takes the new font size and colours before the next paint.
-    SendMessageW(gMainWindow, WM_APP_EDITOR_REFRESH, 0, 0);
+    SendMessageW(gShell.mainWindow, WM_APP_EDITOR_REFRESH, 0, 0);
     invalidateMain();
 }

@@ -1,7 +1,7 @@
 #include "app/previous_window_win.h"
 
 #include "app/previous_window.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 
 PreviousWindow gPreviousWindow;
 
@@ -12,7 +12,7 @@ WindowId idOf(HWND window) { return reinterpret_cast<WindowId>(window); }
 void rememberPreviousWindow(HWND window) {
     PreviousWindowCandidate candidate;
     candidate.window = idOf(window);
-    candidate.mainWindow = idOf(gMainWindow);
+    candidate.mainWindow = idOf(gShell.mainWindow);
     candidate.desktopWindow = idOf(GetDesktopWindow());
     candidate.shellWindow = idOf(GetShellWindow());
     candidate.ownProcessId = GetCurrentProcessId();

@@ -2,7 +2,7 @@
 
 #include "app/commands_win.h"
 #include "app/previous_window_win.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "history/clipboard_capture_win.h"
 #include "settings/preference_store_win.h"
 #include "tools/note_editor_win.h"
@@ -16,13 +16,13 @@ void initAfterCreate() {
     rememberPreviousWindow(GetForegroundWindow());
     gAppSettings.openAtTopEdge = readAppSetting(L"Edge", kEdgeDefault) != 0;
     gAppSettings.expiryMinutes = foldExpiryMinutes(readAppSetting(L"Life", kLifeDefault));
-    startClipboardCapture(gMainWindow);
-    SetTimer(gMainWindow, EdgePollTimer, kEdgePollPeriodMs, nullptr);
+    startClipboardCapture(gShell.mainWindow);
+    SetTimer(gShell.mainWindow, EdgePollTimer, kEdgePollPeriodMs, nullptr);
     // A screen reader's default action on an element runs the element's command.
     setAccessibleCommandHandler(dispatchCommand);
 }
 
 void releaseOnDestroy() {
-    stopClipboardCapture(gMainWindow);
+    stopClipboardCapture(gShell.mainWindow);
     releaseNoteEditor();
 }

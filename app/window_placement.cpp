@@ -1,6 +1,6 @@
 #include "app/window_placement.h"
 
-#include "ui/muldiv.h"
+#include "base/muldiv.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #   portable core: every .cpp in the subsystem folders whose name does not end in _win.cpp
 #                  (no Windows header; builds on the host too)
 #   Win32 glue:    every *_win.cpp in the subsystem folders except the entry point app/main_win.cpp
-set(TARNWELL_DIRS app ui history smartpaste tools settings)
+set(TARNWELL_DIRS base app ui history smartpaste tools settings)
 set(CORE_SOURCES)
 set(WIN_SOURCES)
 foreach(dir ${TARNWELL_DIRS})

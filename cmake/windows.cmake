@@ -58,18 +58,7 @@ target_include_directories(e2e_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(e2e_tests PRIVATE GTest::gtest_main ${WIN_LIBS})
 add_dependencies(e2e_tests Tarnwell tarnwell_driver)
 
-# One CTest entry per group of end-to-end cases, each in its own prefix and virtual screen, so
-# they run in parallel. tarnwell_e2e(NAME <ctest name> FILTER <gtest filter> [SCREEN WxH])
-function(tarnwell_e2e)
-  cmake_parse_arguments(E "" "NAME;FILTER;SCREEN" "" ${ARGN})
-  if(NOT E_SCREEN)
-    set(E_SCREEN 1366x768)
-  endif()
-  add_test(NAME e2e_${E_NAME} COMMAND e2e_tests --gtest_filter=${E_FILTER})
-  set_tests_properties(e2e_${E_NAME} PROPERTIES
-    ENVIRONMENT "${TEST_ENV};TARNWELL_SCREEN=${E_SCREEN}" TIMEOUT 600)
-endfunction()
-include(tests/e2e/cases.cmake)
+include(tests/e2e/discover.cmake)
 
 # Windows-built benchmarks: programs that time real drawing under Wine and print the result; built
 # with everything else, never run as tests.

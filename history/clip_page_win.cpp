@@ -1,7 +1,7 @@
 #include "history/clip_page_win.h"
 
 #include "app/command_ids.h"
-#include "app/wide_win.h"
+#include "base/utf16_win.h"
 #include "history/capture_state_win.h"
 #include "history/clip_history.h"
 #include "history/clip_list.h"

@@ -1,9 +1,8 @@
 #include "history/clipboard_capture_win.h"
 
-#include "app/main_window_win.h"
 #include "app/pages.h"
-#include "app/shell_state_win.h"
-#include "app/wide_win.h"
+#include "app/shell_win.h"
+#include "base/utf16_win.h"
 #include "history/capture_rules.h"
 #include "history/capture_services_win.h"
 #include "history/capture_state_win.h"
@@ -94,17 +93,17 @@ void onClipboardUpdate() {
 }
 
 void captureClipboard() {
-    KillTimer(gMainWindow, CaptureRetryTimer);
+    KillTimer(gShell.mainWindow, CaptureRetryTimer);
     if (!captureWanted(historyOn, pendingSequence, ownWriteSequence, GetClipboardSequenceNumber())) return;
 
     std::optional<std::pair<uint32_t, std::vector<uint8_t>>> block;
     {
         // Not while a nested loop of the program's own runs: that is treated like a busy clipboard.
         std::optional<ClipboardGuard> clipboard;
-        if (!modalActive) clipboard.emplace(gMainWindow);
+        if (!gShell.modalActive) clipboard.emplace(gShell.mainWindow);
         if (!clipboard || !clipboard->isOpen()) {
             if (consumeCaptureRetry(captureRetriesLeft)) {
-                SetTimer(gMainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr);
+                SetTimer(gShell.mainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr);
             } else {
                 statusText = kClipboardBusyMessage;
                 invalidateMain();

@@ -1,7 +1,7 @@
 #include "history/clipboard_io_win.h"
 
 #include "app/previous_window_win.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "history/capture_state_win.h"
 #include "history/clip_history.h"
 #include "history/clipboard_guard_win.h"
@@ -31,7 +31,7 @@ PutResult putClipboardBlock(UINT format, const void* bytes, size_t size) {
         if (!lock.data()) return PutResult::NotPrepared;
         if (size > 0) std::memcpy(lock.data(), bytes, size);
     }
-    ClipboardGuard clipboard(gMainWindow);
+    ClipboardGuard clipboard(gShell.mainWindow);
     if (!clipboard.isOpen()) return PutResult::NotOpened;
     const bool written = EmptyClipboard() && SetClipboardData(format, block.get()) != nullptr;
     // Ownership hand-off: once SetClipboardData accepted it, the clipboard frees the block.
@@ -46,7 +46,7 @@ WindowId idOf(HWND window) { return reinterpret_cast<WindowId>(window); }
 }  // namespace
 
 std::u16string readClipboardText() {
-    ClipboardGuard clipboard(gMainWindow);
+    ClipboardGuard clipboard(gShell.mainWindow);
     if (!clipboard.isOpen()) return {};
     HANDLE data = GetClipboardData(CF_UNICODETEXT);
     if (!data) return {};
@@ -98,7 +98,7 @@ void useClip(int32_t position) {
     DWORD owner = 0;
     if (previous.window) GetWindowThreadProcessId(previous.window, &owner);
     const PreviousWindowCheck check{idOf(previous.window), previous.processId, owner,
-                                    previous.window && IsWindow(previous.window), idOf(gMainWindow)};
+                                    previous.window && IsWindow(previous.window), idOf(gShell.mainWindow)};
     if (!isPreviousWindowUsable(check)) return;
     // Stored even when empty, so a stale target from an earlier paste can never pass.
     gPasteTarget = capturePasteTarget(previous.window, previous.processId);

@@ -1,11 +1,9 @@
 #include "history/history_commands_win.h"
 
-#include "app/commands_win.h"
-#include "app/main_window_win.h"
 #include "app/pages.h"
 #include "app/placement_win.h"
-#include "app/shell_state_win.h"
-#include "app/wide_win.h"
+#include "app/shell_win.h"
+#include "base/utf16_win.h"
 #include "history/capture_state_win.h"
 #include "history/clip_commands.h"
 #include "history/clip_history.h"
@@ -40,12 +38,12 @@ constexpr wchar_t kClearQuestion[] =
 // Nothing started before a switch or a clear may complete after it.
 void dropPendingCapture() {
     pendingSequence = 0;
-    KillTimer(gMainWindow, CaptureRetryTimer);
+    KillTimer(gShell.mainWindow, CaptureRetryTimer);
 }
 
 void toggleHistory() {
     if (!listenerRegistered) {
-        listenerRegistered = AddClipboardFormatListener(gMainWindow) != FALSE;
+        listenerRegistered = AddClipboardFormatListener(gShell.mainWindow) != FALSE;
         if (!listenerRegistered) {
             statusText = u"Windows could not start clipboard monitoring.";
             return;
@@ -76,7 +74,7 @@ void clearHistory() {
 POINT historyOptionsMenuPoint() {
     const MenuAnchor anchor = historyOptionsAnchor(currentPage == 0);
     POINT at{gLayout.contentLeft + toPixels(stretchX(anchor.x)), gLayout.contentTop + toPixels(anchor.y)};
-    ClientToScreen(gMainWindow, &at);
+    ClientToScreen(gShell.mainWindow, &at);
     return at;
 }
 
@@ -97,7 +95,7 @@ void showHistoryOptionsMenu() {
     const POINT at = historyOptionsMenuPoint();
     // Unlike the Actions menu, this one leaves modalActive alone: copies made while it is open are
     // still captured and the expiry sweep goes on.
-    const int chosen = static_cast<int>(TrackPopupMenu(menu.get(), TPM_RETURNCMD, at.x, at.y, 0, gMainWindow, nullptr));
+    const int chosen = static_cast<int>(TrackPopupMenu(menu.get(), TPM_RETURNCMD, at.x, at.y, 0, gShell.mainWindow, nullptr));
     menu.reset();
 
     if (chosen == kMenuOpenAtTopEdge) {
@@ -131,7 +129,7 @@ bool isAutoRepeat(LPARAM lParam) { return (lParam & (1 << 30)) != 0; }
 void runClipboardCommand(int32_t id) {
     // A row command right after the list was emptied (a capture, a sweep) acts on the list as it is
     // now, not on the one painted before.
-    if (rowActionFor(id) != RowAction::None && visibleClips.empty()) UpdateWindow(gMainWindow);
+    if (rowActionFor(id) != RowAction::None && visibleClips.empty()) UpdateWindow(gShell.mainWindow);
     statusText.clear();
 
     switch (id) {
@@ -154,13 +152,13 @@ void runClipboardCommand(int32_t id) {
 
 void pollTopEdge() {
     TopEdgeGateInputs in;
-    in.modalActive = modalActive;
+    in.modalActive = gShell.modalActive;
     in.buttonPressed = gInteraction.pressedId != kNoCommand;
-    in.mainWindowEnabled = IsWindowEnabled(gMainWindow) != FALSE;
+    in.mainWindowEnabled = IsWindowEnabled(gShell.mainWindow) != FALSE;
     in.notebookShown = currentPage == 1;
     in.openAtTopEdge = gAppSettings.openAtTopEdge;
     in.historyOn = historyOn;
-    in.mainWindowInFront = GetForegroundWindow() == gMainWindow;
+    in.mainWindowInFront = GetForegroundWindow() == gShell.mainWindow;
     const TopEdgeGate gate = topEdgeGate(in);
     if (gate == TopEdgeGate::Nothing) return;
 
@@ -186,18 +184,21 @@ bool routeClipboardPageKey(UINT message, WPARAM wParam, LPARAM lParam) {
     if (currentPage != 0) return false;
     if (message == WM_KEYDOWN) {
         if (wParam == 'V' && ctrlDown() && shiftDown()) {
-            if (!isAutoRepeat(lParam)) dispatchCommand(cmd::smartPaste);
+            if (!isAutoRepeat(lParam)) {
+                runClipboardCommand(cmd::smartPaste);
+                invalidateMain();
+            }
             return true;
         }
         if (wParam == VK_ESCAPE) {
-            if (searchText.empty()) ShowWindow(gMainWindow, SW_MINIMIZE);
+            if (searchText.empty()) ShowWindow(gShell.mainWindow, SW_MINIMIZE);
             searchText.clear();
             invalidateMain();
             return true;
         }
         if (wParam >= '1' && wParam <= '9' && ctrlDown()) {
             if (!isAutoRepeat(lParam)) {
-                UpdateWindow(gMainWindow);  // visibleClips as last drawn
+                UpdateWindow(gShell.mainWindow);  // visibleClips as last drawn
                 const auto digit = static_cast<int32_t>(wParam - '0');
                 if (const auto position = clipForDigit(digit, visibleClips, clipCount(gClipHistory))) useClip(*position);
             }

@@ -1,6 +1,6 @@
 #include "history/paste_back_win.h"
 
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "history/capture_state_win.h"
 
 #include <vector>
@@ -46,7 +46,7 @@ TargetProbe readTargetProbe(HWND window, DWORD processId) {
     TargetProbe p;
     p.window = idOf(window);
     p.processId = processId;
-    p.mainWindow = idOf(gMainWindow);
+    p.mainWindow = idOf(gShell.mainWindow);
     p.ownProcessId = GetCurrentProcessId();
     if (!window) return p;
     DWORD owner = 0;
@@ -96,9 +96,9 @@ bool isPasteTargetValid(const PasteTarget& target) {
 
 void armPasteBack(HWND window, DWORD processId, UINT delayMs) {
     gPendingPasteBack = {window, processId, ownWriteSequence, pasteDeadline(GetTickCount64())};
-    ShowWindow(gMainWindow, SW_MINIMIZE);
+    ShowWindow(gShell.mainWindow, SW_MINIMIZE);
     SetForegroundWindow(window);
-    SetTimer(gMainWindow, PasteBackTimer, delayMs, nullptr);
+    SetTimer(gShell.mainWindow, PasteBackTimer, delayMs, nullptr);
 }
 
 SendProbe readSendProbe() {
@@ -119,13 +119,13 @@ SendProbe readSendProbe() {
 }
 
 void sendPasteKeys() {
-    KillTimer(gMainWindow, PasteBackTimer);
+    KillTimer(gShell.mainWindow, PasteBackTimer);
     switch (decidePasteStep(readSendProbe())) {
     case PasteStep::Send:
         break;
     case PasteStep::WaitForModifiers:
         // Checked again at the next tick, deadline included.
-        SetTimer(gMainWindow, PasteBackTimer, kPasteBackRearmMs, nullptr);
+        SetTimer(gShell.mainWindow, PasteBackTimer, kPasteBackRearmMs, nullptr);
         return;
     default:
         return;

@@ -9,7 +9,7 @@ packages=(
   cmake make g++ clang libclang-rt-14-dev
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64
   wine wine64 xvfb xdotool x11-utils imagemagick zbar-tools
-  googletest libbenchmark-dev fonts-jetbrains-mono dpkg-dev
+  googletest libbenchmark-dev fonts-jetbrains-mono dpkg-dev python3
 )
 
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }

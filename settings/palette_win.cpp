@@ -1,6 +1,6 @@
 #include "settings/palette_win.h"
 
-#include "app/wide_win.h"
+#include "base/utf16_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
 #include "settings/window_effects.h"

@@ -1,6 +1,6 @@
 #include "settings/preference_store_win.h"
 
-#include "app/wide_win.h"
+#include "base/utf16_win.h"
 #include "settings/preferences.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "settings/window_effects.h"
 
-#include "ui/muldiv.h"
+#include "base/muldiv.h"
 
 int32_t effectiveGlass(int32_t glass, bool enableTransparency, bool highContrast) {
     return !enableTransparency || highContrast ? 0 : glass;

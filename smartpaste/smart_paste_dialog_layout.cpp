@@ -1,7 +1,7 @@
 #include "smartpaste/smart_paste_dialog_layout.h"
 
 #include "ui/layout_scale.h"
-#include "ui/muldiv.h"
+#include "base/muldiv.h"
 
 #include <algorithm>
 
@@ -28,11 +28,7 @@ int32_t dialogFontHeight(int32_t textSizeChoice, int32_t dpi) {
     return -dialogPixels(scaleTextSize(kSmartPasteFontSize, textSizeChoice), dpi);
 }
 
-uint32_t ownerDrawnButtonStyle(uint32_t style) {
-    constexpr uint32_t kButtonTypeMask = 0xF;
-    constexpr uint32_t kOwnerDrawn = 0xB;  // BS_OWNERDRAW
-    return (style & ~kButtonTypeMask) | kOwnerDrawn;
-}
+uint32_t ownerDrawnButtonStyle(uint32_t style) { return (style & ~kButtonTypeMask) | kOwnerDrawnButton; }
 
 std::u16string_view controlText(int32_t id) {
     switch (id) {

@@ -72,6 +72,8 @@ inline constexpr std::array<DialogControlLayout, 9> kSmartPasteControls = {{
 }};
 
 // A button's style bits: the low four (the button type) become BS_OWNERDRAW.
+inline constexpr uint32_t kButtonTypeMask = 0xF;    // BS_TYPEMASK
+inline constexpr uint32_t kOwnerDrawnButton = 0xB;  // BS_OWNERDRAW
 uint32_t ownerDrawnButtonStyle(uint32_t style);
 
 inline constexpr std::u16string_view kSmartPasteTitle = u"Smart Paste  \u00B7  Tarnwell";

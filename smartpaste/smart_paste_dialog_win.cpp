@@ -1,7 +1,7 @@
 #include "smartpaste/smart_paste_dialog_win.h"
 
-#include "app/shell_state_win.h"
-#include "app/wide_win.h"
+#include "app/shell_win.h"
+#include "base/utf16_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
 #include "smartpaste/smart_paste_dialog_layout.h"
@@ -31,9 +31,9 @@ const wchar_t* classNameOf(DialogControlClass controlClass) {
 int32_t placeDialog(HWND dialog) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(gMainWindow, MONITOR_DEFAULTTONEAREST), &monitor);
+    GetMonitorInfoW(MonitorFromWindow(gShell.mainWindow, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
-    const int32_t windowDpi = static_cast<int32_t>(GetDpiForWindow(gMainWindow));
+    const int32_t windowDpi = static_cast<int32_t>(GetDpiForWindow(gShell.mainWindow));
     const int32_t dpi = effectiveDialogDpi(windowDpi, work.right - work.left, work.bottom - work.top);
 
     RECT rect{0, 0, dialogPixels(kSmartPasteClientWidth, dpi), dialogPixels(kSmartPasteClientHeight, dpi)};
@@ -72,7 +72,7 @@ BOOL initDialog(HWND dialog, SmartPasteRun& run) {
     const BOOL dark = gPalette.isDark ? TRUE : FALSE;
     DwmSetWindowAttribute(dialog, kDarkTitleBarAttribute, &dark, sizeof dark);
     SetWindowTextW(dialog, toWide(kSmartPasteTitle).c_str());
-    SendMessageW(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(gAppIcon));
+    SendMessageW(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(gShell.appIcon));
 
     const int32_t dpi = placeDialog(dialog);
     run.dialogFont = Font(CreateFontW(dialogFontHeight(gPreferences.textSize, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
@@ -136,7 +136,7 @@ HWND createDialogControl(HWND dialog, int32_t dpi, HFONT font, int32_t id, const
     const HWND control = CreateWindowExW(
         0, className, toWide(text).c_str(), WS_CHILD | WS_VISIBLE | style, dialogPixels(x, dpi), dialogPixels(y, dpi),
         dialogPixels(width, dpi), dialogPixels(height, dpi), dialog,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), gInstance, nullptr);
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), gShell.instance, nullptr);
     if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return control;
 }
@@ -196,7 +196,7 @@ int32_t showSmartPasteDialog(SmartPasteRun& run) {
     const DialogTemplateWords words = smartPasteDialogTemplate();
     static_assert(sizeof storage == sizeof words);
     memcpy(storage, words.data(), sizeof words);
-    const INT_PTR result = DialogBoxIndirectParamW(gInstance, reinterpret_cast<const DLGTEMPLATE*>(storage), gMainWindow,
+    const INT_PTR result = DialogBoxIndirectParamW(gShell.instance, reinterpret_cast<const DLGTEMPLATE*>(storage), gShell.mainWindow,
                                                    smartPasteDialogProc, reinterpret_cast<LPARAM>(&run));
     return static_cast<int32_t>(result);
 }

@@ -1,8 +1,7 @@
 #include "smartpaste/smart_paste_run_win.h"
 
-#include "app/main_window_win.h"
 #include "app/previous_window_win.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "history/capture_state_win.h"
 #include "history/clipboard_capture_win.h"
 #include "history/clipboard_guard_win.h"
@@ -38,7 +37,7 @@ bool writeChosenForm(const SmartPasteOption& option, DWORD start) {
         std::memcpy(lock.data(), option.text.c_str(), bytes);
     }
 
-    ClipboardGuard clipboard(gMainWindow);
+    ClipboardGuard clipboard(gShell.mainWindow);
     if (!clipboard.isOpen()) {
         show(u"Clipboard busy. Try again.");
         return false;
@@ -68,13 +67,13 @@ bool writeChosenForm(const SmartPasteOption& option, DWORD start) {
 void runSmartPaste() {
     // Another modal window of the program runs its own loop (the main window is disabled under a
     // message box or this very dialog): a second one must not open.
-    if (modalActive || !IsWindowEnabled(gMainWindow)) return;
+    if (gShell.modalActive || !IsWindowEnabled(gShell.mainWindow)) return;
 
     const DWORD start = GetClipboardSequenceNumber();
     if (start == 0) return show(u"Clipboard busy. Try again.");
     bool protectedItem = false;
     {
-        ClipboardGuard clipboard(gMainWindow);
+        ClipboardGuard clipboard(gShell.mainWindow);
         if (!clipboard.isOpen()) return show(u"Clipboard busy. Try again.");
         protectedItem = isProtectedClipboardItem();
     }
@@ -88,9 +87,10 @@ void runSmartPaste() {
     run.target = capturePasteTarget(gPreviousWindow.window, gPreviousWindow.processId);
     if (run.offer.options.empty()) return show(u"Copy ordinary, non-sensitive text first (up to 128K).");
 
-    modalActive = true;
-    const int32_t result = showSmartPasteDialog(run);
-    modalActive = false;
+    const int32_t result = [&run] {
+        ModalScope modal;
+        return showSmartPasteDialog(run);
+    }();
     run.dialogFont.reset();
     run.backgroundBrush.reset();
     run.surfaceBrush.reset();

@@ -1,7 +1,6 @@
 #include "tools/capture_launch_win.h"
 
-#include "app/main_window_win.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "ui/widget_text.h"
 
 #include <windows.h>
@@ -10,7 +9,7 @@
 namespace {
 
 void launch(const wchar_t* target) {
-    ShowWindow(gMainWindow, SW_MINIMIZE);
+    ShowWindow(gShell.mainWindow, SW_MINIMIZE);
     const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(nullptr, L"open", target, nullptr, nullptr, SW_SHOW));
     // No fallback from one target to the other.
     if (result > 32) return;

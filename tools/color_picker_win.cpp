@@ -1,7 +1,6 @@
 #include "tools/color_picker_win.h"
 
-#include "app/main_window_win.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "history/clipboard_io_win.h"
 #include "tools/color_picker.h"
 
@@ -28,18 +27,18 @@ void sampleUnderPointer() {
 
 void startColorPicker() {
     gColorPicker.pickerCountdown = kPickerSeconds;
-    SetTimer(gMainWindow, PickerCountdownTimer, kPickerPeriodMs, nullptr);
+    SetTimer(gShell.mainWindow, PickerCountdownTimer, kPickerPeriodMs, nullptr);
 }
 
 void onPickerTimer() {
     switch (advancePicker(gColorPicker.pickerCountdown)) {
     case PickerStep::Stale:
-        KillTimer(gMainWindow, PickerCountdownTimer);
+        KillTimer(gShell.mainWindow, PickerCountdownTimer);
         return;
     case PickerStep::Repaint:
         break;
     case PickerStep::Sample:
-        KillTimer(gMainWindow, PickerCountdownTimer);
+        KillTimer(gShell.mainWindow, PickerCountdownTimer);
         sampleUnderPointer();
         break;
     }
@@ -48,5 +47,5 @@ void onPickerTimer() {
 
 void stopColorPicker() {
     gColorPicker.pickerCountdown = 0;
-    if (gMainWindow) KillTimer(gMainWindow, PickerCountdownTimer);
+    if (gShell.mainWindow) KillTimer(gShell.mainWindow, PickerCountdownTimer);
 }

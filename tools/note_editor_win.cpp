@@ -1,9 +1,8 @@
 #include "tools/note_editor_win.h"
 
-#include "app/main_window_win.h"
 #include "app/pages.h"
-#include "app/shell_state_win.h"
-#include "app/wide_win.h"
+#include "app/shell_win.h"
+#include "base/utf16_win.h"
 #include "history/clipboard_io_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
@@ -57,14 +56,14 @@ LRESULT CALLBACK noteEditorSubclassProc(HWND editor, UINT message, WPARAM wParam
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
         if (wParam == VK_TAB) {
-            SetFocus(gMainWindow);
+            SetFocus(gShell.mainWindow);
             gInteraction.selectedId = keyDown(VK_SHIFT) ? kClearCommand : kSaveCommand;
             invalidateMain();
             return 0;
         }
         if (wParam == VK_ESCAPE || wParam == VK_F2 || wParam == VK_F10 ||
             ((wParam == VK_PRIOR || wParam == VK_NEXT) && keyDown(VK_CONTROL))) {
-            SendMessageW(gMainWindow, message, wParam, lParam);
+            SendMessageW(gShell.mainWindow, message, wParam, lParam);
             return 0;
         }
         break;
@@ -100,8 +99,8 @@ LRESULT CALLBACK noteEditorSubclassProc(HWND editor, UINT message, WPARAM wParam
 void createNoteEditor() {
     HWND editor = CreateWindowExW(0, L"EDIT", L"",
                                   WS_CHILD | WS_VSCROLL | WS_TABSTOP | ES_WANTRETURN | ES_AUTOVSCROLL | ES_MULTILINE,
-                                  0, 0, 1, 1, gMainWindow, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kNoteEditorId)),
-                                  gInstance, nullptr);
+                                  0, 0, 1, 1, gShell.mainWindow, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kNoteEditorId)),
+                                  gShell.instance, nullptr);
     if (!editor) {
         infoBox(L"Windows could not open the notebook editor.");
         return;
@@ -153,7 +152,7 @@ bool handleNoteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTINGCHANGE:
     case WM_THEMECHANGED:
         // Posted, so the layout runs after the main window has taken in the change.
-        PostMessageW(gMainWindow, WM_APP_EDITOR_REFRESH, 0, 0);
+        PostMessageW(gShell.mainWindow, WM_APP_EDITOR_REFRESH, 0, 0);
         return false;
     case WM_APP_EDITOR_REFRESH:
         layoutNoteEditor();
@@ -168,7 +167,7 @@ bool handleNoteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return true;
     case WM_KEYDOWN:
-        if (wParam != VK_TAB || currentPage != kNotebookPage || gNotebook.covered || GetFocus() != gMainWindow)
+        if (wParam != VK_TAB || currentPage != kNotebookPage || gNotebook.covered || GetFocus() != gShell.mainWindow)
             return false;
         if ((gInteraction.selectedId == kSaveCommand && keyDown(VK_SHIFT)) || gInteraction.selectedId == -1) {
             gInteraction.selectedId = -1;
@@ -194,7 +193,7 @@ void showNoteEditorForPage(int32_t page) {
     if (!editor) return;
     const bool shown = page == kNotebookPage && !gNotebook.covered;
     ShowWindow(editor, shown ? SW_SHOW : SW_HIDE);
-    SetFocus(shown ? editor : gMainWindow);
+    SetFocus(shown ? editor : gShell.mainWindow);
 }
 
 void coverNoteEditor(bool covered) {
@@ -204,7 +203,7 @@ void coverNoteEditor(bool covered) {
     if (!editor) return;
     if (covered) {
         // Hidden and disabled: it neither paints over the covering screen nor takes its keys.
-        if (GetFocus() == editor) SetFocus(gMainWindow);
+        if (GetFocus() == editor) SetFocus(gShell.mainWindow);
         ShowWindow(editor, SW_HIDE);
         EnableWindow(editor, FALSE);
         return;

@@ -1,6 +1,6 @@
 #include "tools/note_store_win.h"
 
-#include "app/wide_win.h"
+#include "base/utf16_win.h"
 #include "settings/preferences.h"
 #include "tools/note_format.h"
 

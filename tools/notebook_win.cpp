@@ -1,7 +1,6 @@
 #include "tools/notebook_win.h"
 
-#include "app/main_window_win.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "tools/note_store_win.h"
 #include "ui/widget_text.h"
 
@@ -41,7 +40,7 @@ bool confirmCloseWithNote() {
     if (!gNotebook.noteDirty) return true;
     if (closeQuestionOpen) return false;
     closeQuestionOpen = true;
-    const int answer = MessageBoxW(gMainWindow, L"Save the changes in your notebook before closing?", L"Tarnwell",
+    const int answer = MessageBoxW(gShell.mainWindow, L"Save the changes in your notebook before closing?", L"Tarnwell",
                                    MB_YESNOCANCEL | MB_ICONQUESTION);
     closeQuestionOpen = false;
     invalidateMain();

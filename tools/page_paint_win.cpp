@@ -1,7 +1,7 @@
 #include "tools/page_paint_win.h"
 
 #include "app/pages.h"
-#include "app/wide_win.h"
+#include "base/utf16_win.h"
 #include "history/capture_state_win.h"
 #include "history/clip_page_win.h"
 #include "history/paste_back_win.h"

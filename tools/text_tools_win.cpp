@@ -1,7 +1,7 @@
 #include "tools/text_tools_win.h"
 
-#include "app/shell_state_win.h"
-#include "app/wide_win.h"
+#include "app/shell_win.h"
+#include "base/utf16_win.h"
 #include "history/clipboard_capture_win.h"
 #include "history/clipboard_guard_win.h"
 #include "history/clipboard_io_win.h"
@@ -47,7 +47,7 @@ void runTextTool(CommandId id) {
     const DWORD start = GetClipboardSequenceNumber();
     bool protectedItem = false;
     {
-        ClipboardGuard clipboard(gMainWindow);
+        ClipboardGuard clipboard(gShell.mainWindow);
         if (!clipboard.isOpen()) {
             statusText = u"Clipboard busy. Try again.";
             return;

@@ -1,6 +1,6 @@
 #include "tools/tool_commands_win.h"
 
-#include "app/commands_win.h"
+#include "app/page_switch_win.h"
 #include "app/pages.h"
 #include "history/clip_commands.h"
 #include "history/history_commands_win.h"
@@ -47,7 +47,7 @@ void runToolCommand(int32_t id) {
     // The Setup page's shortcuts.
     if (const auto target = setupShortcutTarget(id)) {
         if (*target == cmd::firstPage)
-            dispatchCommand(*target);
+            showPage(0);
         else
             runClipboardCommand(*target);
     }

@@ -1,9 +1,8 @@
 #include "ui/accessibility_win.h"
 
-#include "app/main_window_win.h"
 #include "app/pages.h"
-#include "app/shell_state_win.h"
-#include "app/wide_win.h"
+#include "app/shell_win.h"
+#include "base/utf16_win.h"
 #include "ui/accessible_frame.h"
 #include "ui/content_pixels.h"
 #include "ui/hit_list.h"
@@ -79,7 +78,7 @@ void setChildVariant(VARIANT* v, LONG childId) {
 
 // A command can run only when a click could: not while a message box disables the window, and
 // not while a menu or dialog of the program runs its own loop.
-bool acceptsCommands(HWND window) { return IsWindowEnabled(window) && !modalActive; }
+bool acceptsCommands(HWND window) { return IsWindowEnabled(window) && !gShell.modalActive; }
 
 // Which part of the frame a VARIANT names. Self is the client area (CHILDID_SELF).
 struct Target {
@@ -443,9 +442,9 @@ int accessibleObjectsAlive() { return static_cast<int>(gObjectsAlive); }
 void setAccessibleCommandHandler(AccessibleCommandHandler handler) { gCommandHandler = handler; }
 
 void notifyAccessibleFocus() {
-    if (gMainWindow) announceFocus(gMainWindow);
+    if (gShell.mainWindow) announceFocus(gShell.mainWindow);
 }
 
 void notifyStatusTextChanged() {
-    if (gMainWindow) announceStatusText(gMainWindow);
+    if (gShell.mainWindow) announceStatusText(gShell.mainWindow);
 }

@@ -1,6 +1,6 @@
 #include "ui/draw_win.h"
 
-#include "app/wide_win.h"
+#include "base/utf16_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
 #include "ui/draw_geometry.h"

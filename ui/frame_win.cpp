@@ -1,9 +1,9 @@
 #include "ui/frame_win.h"
 
-#include "app/commands_win.h"
+#include "app/command_ids.h"
 #include "app/pages.h"
-#include "app/shell_state_win.h"
-#include "app/wide_win.h"
+#include "app/shell_win.h"
+#include "base/utf16_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
 #include "tools/page_paint_win.h"
@@ -120,19 +120,18 @@ int trackActionsMenu() {
                     static_cast<UINT_PTR>(item.id), text.c_str());
     }
     POINT at{toPixels(12), toPixels(58)};
-    ClientToScreen(gMainWindow, &at);
-    modalActive = true;  // the menu's own loop re-enters the window procedure
-    const BOOL chosen = TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0, gMainWindow, nullptr);
-    modalActive = false;
-    return static_cast<int>(chosen);
+    ClientToScreen(gShell.mainWindow, &at);
+    ModalScope modal;  // the menu's own loop re-enters the window procedure
+    return static_cast<int>(
+        TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0, gShell.mainWindow, nullptr));
 }
 
 }  // namespace
 
-void showActionsMenu() {
-    UpdateWindow(gMainWindow);  // a pending repaint runs now, so the hit list is the current frame
+CommandId showActionsMenu() {
+    UpdateWindow(gShell.mainWindow);  // a pending repaint runs now, so the hit list is the current frame
     const int chosen = trackActionsMenu();
-    if (chosen == 0) return;
+    if (chosen == 0) return kNoCommand;
     gInteraction.selectedId = chosen;
-    dispatchCommand(chosen);
+    return chosen;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The window frame: background, page content and the navigation rail, and the Actions
 // menu that offers every element of the frame.
+#include "app/command_ids.h"
 #include "ui/rail_layout.h"
 
 #include <windows.h>
@@ -12,5 +13,6 @@
 void paintFrame(HDC dc, int32_t width, int32_t height);
 // One rail item of the frame being painted, with its hit region.
 void drawRailItem(HDC dc, const RailGeometry& rail, const RailItem& item);
-// Command 880: every element of the current frame in a popup menu; runs the chosen one.
-void showActionsMenu();
+// Command 880: every element of the current frame in a popup menu. Returns the chosen element's
+// command (now also the keyboard selection) for the caller to run, or kNoCommand.
+CommandId showActionsMenu();

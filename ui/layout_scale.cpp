@@ -1,6 +1,6 @@
 #include "ui/layout_scale.h"
 
-#include "ui/muldiv.h"
+#include "base/muldiv.h"
 
 #include <algorithm>
 

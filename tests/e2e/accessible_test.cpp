@@ -82,8 +82,6 @@ TEST(Accessible, PageTitleAndStatusLineAreReadOnlyTexts) {
 }
 
 // ---- The frame with its rail -------------------------------------------------------------------
-// Not registered in cases.cmake until the frame painter, the rail and the command dispatcher are
-// in the program: register with tarnwell_e2e(NAME accessible_frame FILTER "AccessibleFrame.*").
 
 TEST(AccessibleFrame, RailRegionsInPaintOrderWithTheShownPageSelected) {
     TarnwellApp app;

@@ -227,8 +227,11 @@ TEST_F(Frame, DarkThemeChosenBeforeStartPaintsTheDarkTint) {
 }
 
 // Not compared: screenshots of every page in both appearances for people to look at, written to
-// screenshots/ in the build folder (the tests' working folder).
-TEST_F(Frame, ScreenshotsOfEveryPageInLightAndDark) {
+// screenshots/ in the build folder (the tests' working folder). A suite of its own so that it runs
+// beside the other frame tests.
+using FrameScreenshots = Frame;
+
+TEST_F(FrameScreenshots, EveryPageInLightAndDark) {
     CreateDirectoryW(L"screenshots", nullptr);
     for (const int theme : {1, 2}) {
         setPreference(L"Theme", static_cast<DWORD>(theme));

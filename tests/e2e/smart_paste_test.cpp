@@ -421,6 +421,7 @@ TEST(SmartPaste, KeyboardChoosesCopy) {
 
 // Runs on a 640 x 400 screen: (400 - 72) * 96 / 396 rounds to 80 dpi, so the 542 x 396 client
 // shrinks to 452 x 330 pixels, centred in the work area.
+// e2e-screen: SmartPasteSmallScreen 640x400
 TEST(SmartPasteSmallScreen, DialogShrinksToFitTheWorkArea) {
     TarnwellApp app;
     ASSERT_TRUE(app.start());

@@ -31,6 +31,7 @@ TEST(Startup, ClientAreaIsTheDesignSizeCentredInTheWorkArea) {
 }
 
 // Runs on a 1024 x 600 screen: the layout DPI shrinks to 83.
+// e2e-screen: SmallScreen 1024x600
 TEST(SmallScreen, ClientAreaShrinksToFitTheWorkArea) {
     TarnwellApp app;
     ASSERT_TRUE(app.start());

@@ -30,6 +30,14 @@ bool ChildProcess::start(const std::wstring& commandLine) {
     startup.cb = sizeof startup;
     std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
     line.push_back(L'\0');
+    // A test may start the program again with the same object once the first run has ended.
+    if (started) {
+        if (running()) terminate();
+        CloseHandle(info.hThread);
+        CloseHandle(info.hProcess);
+        info = {};
+        started = false;
+    }
     // A cold Wine session under load has been seen to refuse the very first process start; a
     // second try a moment later succeeds. Each failure is printed so a real fault stays visible.
     for (int attempt = 0; attempt < 3 && !started; ++attempt) {

@@ -1,7 +1,7 @@
 // The client area's IAccessible, read in-process through AccessibleObjectFromWindow as a screen
 // reader would, over a window whose last frame is set up by hand.
 #include "app/pages.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "support/test_env_win.h"
 #include "ui/accessibility_win.h"
 #include "ui/hit_list.h"
@@ -79,7 +79,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
         ASSERT_NE(window, nullptr);
-        gMainWindow = window;
+        gShell.mainWindow = window;
         updateLayout(gLayout, 96, 980, 614, false);
 
         // A Notebook frame: page content first, then the rail.
@@ -105,9 +105,9 @@ protected:
         if (accessible) accessible->Release();
         pump();  // any action still queued runs against this test's frame, not the next
         setAccessibleCommandHandler(nullptr);
-        modalActive = false;
+        gShell.modalActive = false;
         EnableWindow(window, TRUE);
-        gMainWindow = nullptr;
+        gShell.mainWindow = nullptr;
         clearHitList();
         gInteraction = {};
         statusText.clear();
@@ -293,9 +293,9 @@ TEST_F(Accessibility, NoActionWhereAClickCouldNotRun) {
     EXPECT_EQ(acc->accDoDefaultAction(child(1)), E_FAIL);
     EnableWindow(window, TRUE);
     // A menu or dialog of the program runs its own loop.
-    modalActive = true;
+    gShell.modalActive = true;
     EXPECT_EQ(acc->accDoDefaultAction(child(1)), E_FAIL);
-    modalActive = false;
+    gShell.modalActive = false;
     // No dispatcher yet.
     setAccessibleCommandHandler(nullptr);
     EXPECT_EQ(acc->accDoDefaultAction(child(1)), E_FAIL);

@@ -1,7 +1,7 @@
 // Clipboard capture against the real clipboard: a window of this process listens, as the main
 // window does, and the driver program writes the clipboard as another program would.
 #include "app/pages.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "history/capture_rules.h"
 #include "history/capture_state_win.h"
 #include "history/clip_history.h"
@@ -57,14 +57,14 @@ protected:
 
     static void SetUpTestSuite() {
         listener = createListenerWindow(L"capture listener");
-        gMainWindow = listener;  // capture opens the clipboard with the main window as owner
+        gShell.mainWindow = listener;  // capture opens the clipboard with the main window as owner
         startClipboardCapture(listener);
     }
 
     static void TearDownTestSuite() {
         stopClipboardCapture(listener);
         DestroyWindow(listener);
-        gMainWindow = nullptr;
+        gShell.mainWindow = nullptr;
         listener = nullptr;
     }
 
@@ -75,7 +75,7 @@ protected:
         const DWORD sequence = GetClipboardSequenceNumber();
         waitFor([&] { return pendingSequence == sequence; }, 2000);
         historyOn = true;
-        modalActive = false;
+        gShell.modalActive = false;
         ownWriteSequence = 0;
         currentPage = 0;
         gInteraction = InteractionState{};
@@ -85,7 +85,7 @@ protected:
 
     void TearDown() override {
         historyOn = false;
-        modalActive = false;
+        gShell.modalActive = false;
         KillTimer(listener, CaptureRetryTimer);
     }
 
@@ -307,18 +307,18 @@ TEST_F(ClipboardCapture, ARetryTakesTheItemOnceTheClipboardIsFree) {
 }
 
 TEST_F(ClipboardCapture, AModalLoopOfTheProgramDefersCapture) {
-    modalActive = true;
+    gShell.modalActive = true;
     ASSERT_TRUE(copiedBy(L"set-text \"during a menu\""));
     EXPECT_EQ(captureRetriesLeft, kCaptureRetries - 1);
     EXPECT_EQ(clipCount(gClipHistory), 0u);
 
-    modalActive = false;  // the menu closed: the next retry tick reads the item
+    gShell.modalActive = false;  // the menu closed: the next retry tick reads the item
     ASSERT_TRUE(waitFor([] { return clipCount(gClipHistory) == 1; }, 4000));
     EXPECT_EQ(clipAt(gClipHistory, 0)->preview, u"during a menu");
 }
 
 TEST_F(ClipboardCapture, AModalLoopThatStaysOpenEndsWithTheBusyMessage) {
-    modalActive = true;
+    gShell.modalActive = true;
     ASSERT_TRUE(copiedBy(L"set-text \"menu stays open\""));
     ASSERT_TRUE(waitFor([] { return !statusText.empty(); }, 4000));
     EXPECT_EQ(statusText, kClipboardBusyMessage);

@@ -74,7 +74,7 @@ struct ClipboardHeldElsewhere {
     explicit ClipboardHeldElsewhere(DWORD ms) {
         if (!driver.start(quoted(driverExePath()) + L" hold-clipboard " + std::to_wstring(ms))) return;
         held = waitFor([] {
-            if (!OpenClipboard(gMainWindow)) return true;
+            if (!OpenClipboard(gShell.mainWindow)) return true;
             CloseClipboard();
             return false;
         });
@@ -85,7 +85,7 @@ class ClipboardIo : public testing::Test {
 protected:
     TestMainWindow mainWindow;
     void SetUp() override {
-        ASSERT_NE(gMainWindow, nullptr);
+        ASSERT_NE(gShell.mainWindow, nullptr);
         clearClips(gClipHistory);
         statusText.clear();
         pasteBackOn = false;
@@ -222,7 +222,7 @@ TEST_F(ClipboardIo, UseClipPutsBackTheExactBytesInItsOwnFormat) {
         EXPECT_EQ(clipAt(gClipHistory, 2)->preview, u"older");
         // Copy only: no paste is armed and the window is not minimised.
         EXPECT_EQ(gPendingPasteBack.window, nullptr);
-        EXPECT_FALSE(IsIconic(gMainWindow));
+        EXPECT_FALSE(IsIconic(gShell.mainWindow));
     }
 }
 

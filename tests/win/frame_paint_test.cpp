@@ -4,7 +4,7 @@
 #include "app/commands_win.h"
 #include "app/main_window_win.h"
 #include "app/pages.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "history/clip_list.h"
 #include "settings/palette.h"
 #include "settings/palette_win.h"
@@ -299,7 +299,7 @@ protected:
         window_ = CreateWindowExW(0, L"Tarnwell.FrameTest", L"Frame test", kMainWindowStyle, 0, 0,
                                   rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
-        gMainWindow = window_;
+        gShell.mainWindow = window_;
         ShowWindow(window_, SW_SHOWNOACTIVATE);
     }
     static void TearDownTestSuite() {
@@ -308,7 +308,7 @@ protected:
         // handled before it goes, so no state waits for a message that will never come.
         MSG pending;
         while (PeekMessageW(&pending, window_, 0, 0, PM_REMOVE)) DispatchMessageW(&pending);
-        gMainWindow = nullptr;
+        gShell.mainWindow = nullptr;
         DestroyWindow(window_);
         // WM_DESTROY posts WM_QUIT for the product's message loop; this thread has none.
         MSG message;
@@ -453,11 +453,11 @@ TEST_F(MainWindowInTest, PressMoveOffAndReleaseRunsNothing) {
 TEST_F(MainWindowInTest, FunctionKeysIgnoreAutoRepeatAndModalState) {
     // F2 opens nothing yet (the settings window does not exist yet), but it is swallowed either way.
     EXPECT_EQ(SendMessageW(window_, WM_KEYDOWN, VK_F2, 0), 0);
-    modalActive = true;
+    gShell.modalActive = true;
     EXPECT_EQ(SendMessageW(window_, WM_SYSKEYDOWN, VK_F10, 0), 0);  // no menu while modal
-    modalActive = false;
+    gShell.modalActive = false;
     EXPECT_EQ(SendMessageW(window_, WM_SYSKEYDOWN, VK_F10, 1 << 30), 0);  // auto-repeat: no menu
-    EXPECT_FALSE(modalActive);
+    EXPECT_FALSE(gShell.modalActive);
 }
 
 TEST_F(MainWindowInTest, HoverSetsTheHandCursorOverRegionsOnly) {

@@ -351,5 +351,5 @@ TEST_F(NoteStore, CoveredEditorIsHiddenTakesNoKeysAndComesBack) {
 
     showNoteEditorForPage(2);
     EXPECT_FALSE(shown(editor));
-    EXPECT_EQ(GetFocus(), gMainWindow);
+    EXPECT_EQ(GetFocus(), gShell.mainWindow);
 }

@@ -113,7 +113,7 @@ protected:
     DriverWindow driver;
 
     void SetUp() override {
-        ASSERT_NE(gMainWindow, nullptr);
+        ASSERT_NE(gShell.mainWindow, nullptr);
         clearClips(gClipHistory);
         statusText.clear();
         gPasteTarget = {};
@@ -164,7 +164,7 @@ TEST_F(PasteBack, TargetOfAnOrdinaryWindowNamesItsFocusedEdit) {
 
     // A stale process id, the test's own window and an empty target are refused.
     EXPECT_EQ(capturePasteTarget(driver.window, driver.processId() + 4).topWindow, nullptr);
-    EXPECT_EQ(capturePasteTarget(gMainWindow, GetCurrentProcessId()).topWindow, nullptr);
+    EXPECT_EQ(capturePasteTarget(gShell.mainWindow, GetCurrentProcessId()).topWindow, nullptr);
     EXPECT_EQ(capturePasteTarget(nullptr, driver.processId()).topWindow, nullptr);
     EXPECT_FALSE(isPasteTargetValid(PasteTarget{}));
 }
@@ -226,7 +226,7 @@ TEST_F(PasteBack, UnsuitableWindowGetsTheClipCopiedOnly) {
     // The refused target replaces the remembered one; nothing is armed, nothing minimised.
     EXPECT_EQ(gPasteTarget.topWindow, nullptr);
     EXPECT_EQ(gPendingPasteBack.window, nullptr);
-    EXPECT_FALSE(IsIconic(gMainWindow));
+    EXPECT_FALSE(IsIconic(gShell.mainWindow));
     typeMarker(driver);
     EXPECT_EQ(gPasteTimerTicks, 0);
 }
@@ -235,15 +235,15 @@ TEST_F(PasteBack, CopyOnlyNeverPastesIntoAFitDestination) {
     prepare(driver);
     pasteBackOn = false;
     RECT before{};
-    GetWindowRect(gMainWindow, &before);
+    GetWindowRect(gShell.mainWindow, &before);
     useClip(0);
     EXPECT_EQ(statusText, u"Copied. Use Ctrl + V to paste.");
     EXPECT_EQ(ownWriteSequence, GetClipboardSequenceNumber());
     EXPECT_EQ(gPasteTarget.topWindow, nullptr);
     EXPECT_EQ(gPendingPasteBack.window, nullptr);
-    EXPECT_FALSE(IsIconic(gMainWindow));
+    EXPECT_FALSE(IsIconic(gShell.mainWindow));
     RECT after{};
-    GetWindowRect(gMainWindow, &after);
+    GetWindowRect(gShell.mainWindow, &after);
     EXPECT_TRUE(EqualRect(&before, &after));
     typeMarker(driver);
     EXPECT_EQ(textOf(driver.firstEdit), L"q");
@@ -262,7 +262,7 @@ TEST_F(PasteBack, CtrlVLandsInTheFocusedEdit) {
     EXPECT_EQ(gPendingPasteBack.expectedSequence, ownWriteSequence);
     EXPECT_GE(gPendingPasteBack.deadline, before + 950);
     EXPECT_LE(gPendingPasteBack.deadline, GetTickCount64() + 950);
-    EXPECT_TRUE(IsIconic(gMainWindow));
+    EXPECT_TRUE(IsIconic(gShell.mainWindow));
     EXPECT_TRUE(waitFor([&] { return textOf(driver.firstEdit) == L"pasted by Tarnwell"; }));
     EXPECT_EQ(gPasteTimerTicks, 1);
     // The use is not captured as a new entry and the entry keeps its place.
@@ -338,19 +338,19 @@ TEST_F(PasteBack, CtrlReleasedAfterTheDeadlinePastesNothing) {
 TEST_F(PasteBack, ActivationRecordsTheWindowThatLostIt) {
     ASSERT_TRUE(driver.start(L"\"Driver notes\""));
     // WM_ACTIVATE reaches the routing step with the window that lost the activation.
-    SendMessageW(gMainWindow, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(driver.window));
+    SendMessageW(gShell.mainWindow, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(driver.window));
     EXPECT_EQ(gPreviousWindow.window, driver.window);
     EXPECT_EQ(gPreviousWindow.processId, driver.processId());
     // Deactivation, the program's own window, the desktop and null leave the record alone.
-    SendMessageW(gMainWindow, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(GetDesktopWindow()));
-    rememberPreviousWindow(gMainWindow);
+    SendMessageW(gShell.mainWindow, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(GetDesktopWindow()));
+    rememberPreviousWindow(gShell.mainWindow);
     rememberPreviousWindow(GetDesktopWindow());
     rememberPreviousWindow(nullptr);
     EXPECT_EQ(gPreviousWindow.window, driver.window);
     // A hidden window of another program is not recorded either.
     ShowWindowAsync(driver.window, SW_HIDE);
     ASSERT_TRUE(waitFor([&] { return !IsWindowVisible(driver.window); }));
-    SendMessageW(gMainWindow, WM_ACTIVATE, WA_CLICKACTIVE, reinterpret_cast<LPARAM>(driver.window));
+    SendMessageW(gShell.mainWindow, WM_ACTIVATE, WA_CLICKACTIVE, reinterpret_cast<LPARAM>(driver.window));
     gPreviousWindow = {};
     rememberPreviousWindow(driver.window);
     EXPECT_EQ(gPreviousWindow.window, nullptr);
@@ -361,9 +361,9 @@ TEST_F(PasteBack, ActivationRecordsTheWindowThatLostIt) {
 // foreground, so there the target is refused and the clip is copied only.
 TEST_F(PasteBack, MainWindowInFrontWhenTheClipIsUsed) {
     prepare(driver);
-    ShowWindow(gMainWindow, SW_SHOW);
-    SetForegroundWindow(gMainWindow);
-    ASSERT_TRUE(waitFor([] { return GetForegroundWindow() == gMainWindow; }));
+    ShowWindow(gShell.mainWindow, SW_SHOW);
+    SetForegroundWindow(gShell.mainWindow);
+    ASSERT_TRUE(waitFor([] { return GetForegroundWindow() == gShell.mainWindow; }));
     // Wine drops the focus report once the destination's thread has handled its deactivation.
     TargetProbe probe;
     const bool focusDropped = waitFor(
@@ -381,12 +381,12 @@ TEST_F(PasteBack, MainWindowInFrontWhenTheClipIsUsed) {
         EXPECT_EQ(judgePasteTarget(probe), TargetVerdict::NoFocus);
         EXPECT_EQ(gPasteTarget.topWindow, nullptr);
         EXPECT_EQ(gPendingPasteBack.window, nullptr);
-        EXPECT_FALSE(IsIconic(gMainWindow));
+        EXPECT_FALSE(IsIconic(gShell.mainWindow));
         typeMarker(driver);
         EXPECT_EQ(textOf(driver.firstEdit), L"q");
         EXPECT_EQ(gPasteTimerTicks, 0);
     } else {
-        EXPECT_TRUE(IsIconic(gMainWindow));
+        EXPECT_TRUE(IsIconic(gShell.mainWindow));
         EXPECT_TRUE(waitFor([&] { return textOf(driver.firstEdit) == L"pasted by Tarnwell"; }));
     }
 }

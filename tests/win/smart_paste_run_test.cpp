@@ -1,6 +1,6 @@
 // The Smart Paste run in this process against the real clipboard: a stand-in main window owns the
 // dialog, and a thread timer plays the user inside the dialog's modal loop.
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 #include "history/capture_state_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
@@ -92,7 +92,7 @@ void CALLBACK playUser(HWND, UINT, UINT_PTR timer, DWORD) {
     if (!dialog || !IsWindowVisible(dialog)) return;
     KillTimer(nullptr, timer);
     gDialogSeen = true;
-    gModalWhileOpen = modalActive;
+    gModalWhileOpen = gShell.modalActive;
     if (gUserAction) gUserAction(dialog);
 }
 
@@ -128,9 +128,9 @@ protected:
 
     void SetUp() override {
         ASSERT_NE(owner_, nullptr);
-        gMainWindow = owner_;
-        gInstance = GetModuleHandleW(nullptr);
-        modalActive = false;
+        gShell.mainWindow = owner_;
+        gShell.instance = GetModuleHandleW(nullptr);
+        gShell.modalActive = false;
         statusText = u"before";
         ownWriteSequence = 0;
         // Start-up registers these two markers once.
@@ -144,7 +144,7 @@ protected:
         gDialogSeen = false;
         gModalWhileOpen = false;
     }
-    void TearDown() override { gMainWindow = nullptr; }
+    void TearDown() override { gShell.mainWindow = nullptr; }
 
     // Runs Smart Paste with `action` played once the dialog shows.
     void run(std::function<void(HWND)> action) {
@@ -177,7 +177,7 @@ TEST_F(SmartPasteRunTest, CopyPutsTheChosenFormOnTheClipboardAsOwnWrite) {
     });
     ASSERT_TRUE(gDialogSeen);
     EXPECT_TRUE(gModalWhileOpen);
-    EXPECT_FALSE(modalActive);
+    EXPECT_FALSE(gShell.modalActive);
     EXPECT_EQ(labels, (std::vector<std::wstring>{L"Link without tracking parameters", L"Host name", L"Plain text"}));
     EXPECT_EQ(kindCaption, L"Web link    /    Choose a &format");
     EXPECT_EQ(previewText, L"https://example.com/page?id=7");
@@ -231,7 +231,7 @@ TEST_F(SmartPasteRunTest, CancelAndCloseLeaveTheClipboardAlone) {
         EXPECT_EQ(GetClipboardSequenceNumber(), before);
         EXPECT_EQ(clipboardText(), kTrackingLink);
         EXPECT_EQ(statusText, u"Clipboard unchanged.");
-        EXPECT_FALSE(modalActive);
+        EXPECT_FALSE(gShell.modalActive);
     }
 }
 
@@ -317,9 +317,9 @@ TEST_F(SmartPasteRunTest, ProtectedItemIsSkipped) {
 
 TEST_F(SmartPasteRunTest, DoesNothingWhileAnotherModalWindowRuns) {
     ASSERT_TRUE(putText(kTrackingLink));
-    modalActive = true;
+    gShell.modalActive = true;
     run([](HWND dialog) { click(dialog, kSmartPasteCancel); });
-    modalActive = false;
+    gShell.modalActive = false;
     EXPECT_FALSE(gDialogSeen);
     EXPECT_EQ(statusText, u"before");
 

@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "app/main_window_win.h"
-#include "app/shell_state_win.h"
+#include "app/shell_win.h"
 
 #include <cstdint>
 
@@ -21,7 +21,7 @@ inline LRESULT CALLBACK testMainWindowProc(HWND window, UINT message, WPARAM wPa
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// Creates the hidden window and makes it gMainWindow; destroys it again at the end of the test.
+// Creates the hidden window and makes it gShell.mainWindow; destroys it again at the end of the test.
 struct TestMainWindow {
     TestMainWindow() {
         WNDCLASSEXW windowClass{};
@@ -30,15 +30,15 @@ struct TestMainWindow {
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.lpszClassName = L"TarnwellTest.Main";
         RegisterClassExW(&windowClass);  // fails harmlessly when already registered
-        gMainWindow = CreateWindowExW(0, windowClass.lpszClassName, L"Tarnwell test", WS_OVERLAPPEDWINDOW, 0, 0, 200,
+        gShell.mainWindow = CreateWindowExW(0, windowClass.lpszClassName, L"Tarnwell test", WS_OVERLAPPEDWINDOW, 0, 0, 200,
                                       100, nullptr, nullptr, windowClass.hInstance, nullptr);
         gPasteTimerTicks = 0;
         gLastPasteTickAt = 0;
     }
     ~TestMainWindow() {
-        KillTimer(gMainWindow, PasteBackTimer);
-        DestroyWindow(gMainWindow);
-        gMainWindow = nullptr;
+        KillTimer(gShell.mainWindow, PasteBackTimer);
+        DestroyWindow(gShell.mainWindow);
+        gShell.mainWindow = nullptr;
     }
     TestMainWindow(const TestMainWindow&) = delete;
     TestMainWindow& operator=(const TestMainWindow&) = delete;

@@ -1,0 +1,23 @@
+# Fails when the suites that e2e_tests.exe lists differ from the ones discover.cmake registered,
+# for example a suite whose TEST line the discovery did not read: its tests would never run.
+execute_process(COMMAND ${EMULATOR} ${PROGRAM} --gtest_list_tests
+                OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "listing the end-to-end tests failed (${status})")
+endif()
+string(REPLACE "\r" "" listing "${listing}")
+string(REPLACE "\n" ";" lines "${listing}")
+set(listed)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^([A-Za-z0-9_/]+)\\.")
+    list(APPEND listed ${CMAKE_MATCH_1})
+  endif()
+endforeach()
+list(SORT listed)
+string(REPLACE "," ";" registered "${SUITES}")
+list(SORT registered)
+if(NOT listed STREQUAL registered)
+  message(FATAL_ERROR "e2e suites listed by the program: ${listed}\nregistered as CTest entries: ${registered}")
+endif()
+list(LENGTH listed count)
+message(STATUS "each of the ${count} end-to-end suites has its own CTest entry")
