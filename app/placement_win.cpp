@@ -29,8 +29,7 @@ void showAtTopCenter() {
     const WindowPosition at = topCentreOfWorkArea({work.left, work.top, work.right, work.bottom}, window.right - window.left);
     SetWindowPos(gShell.mainWindow, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 
-    listPage = 0;
-    searchText.clear();
+    resetListState(true);
     showMainWindow();
 }
 

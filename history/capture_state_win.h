@@ -3,13 +3,19 @@
 
 #include <cstdint>
 
-// Clipboard capture state, owned by capture; others read it or record their own writes in it.
-extern bool historyOn;            // capture runs only while the user has history switched on
-extern bool listenerRegistered;   // AddClipboardFormatListener succeeded for the main window
-extern DWORD pendingSequence;     // sequence number of the change waiting to be captured; 0: none
-extern int captureRetriesLeft;    // attempts left to open a busy clipboard
-// Sequence number right after the program's own last clipboard write, so capture skips it.
-extern DWORD ownWriteSequence;
-// Registered marker formats ("CanIgnoreClipboardHistory", "CanIncludeInClipboardHistory"); 0 until registered.
-extern UINT canIgnoreFormat;
-extern UINT canIncludeFormat;
+// Clipboard capture state, owned by capture (history/clipboard_capture_win), which alone changes
+// it; others read it. The one exception: every clipboard write of the program records
+// ownWriteSequence through writeOwnClipboardBlock.
+struct CaptureState {
+    bool historyOn = false;           // capture runs only while the user has history switched on
+    bool listenerRegistered = false;  // AddClipboardFormatListener succeeded for the main window
+    DWORD pendingSequence = 0;        // sequence number of the change waiting to be captured; 0: none
+    int captureRetriesLeft = 0;       // attempts left to open a busy clipboard
+    // Sequence number right after the program's own last clipboard write, so capture skips it.
+    DWORD ownWriteSequence = 0;
+    // Registered marker formats ("CanIgnoreClipboardHistory", "CanIncludeInClipboardHistory"); 0 until registered.
+    UINT canIgnoreFormat = 0;
+    UINT canIncludeFormat = 0;
+};
+
+extern CaptureState gCapture;

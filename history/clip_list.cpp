@@ -2,9 +2,13 @@
 
 #include "history/text_search.h"
 
-std::u16string searchText;
-std::vector<int32_t> visibleClips;
-int32_t listPage = 0;
+ListState gList;
+
+void resetListState(bool clearSearch) {
+    gList.listPage = 0;
+    gList.visibleClips.clear();
+    if (clearSearch) gList.searchText.clear();
+}
 
 namespace {
 std::u16string decimal(int32_t value) {

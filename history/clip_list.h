@@ -6,13 +6,22 @@
 #include <string_view>
 #include <vector>
 
-// List state of the Clipboard page. visibleClips holds history positions and is valid only for
-// the frame last painted; whatever empties it also repaints.
 inline constexpr size_t kMaxSearchUnits = 100;
 inline constexpr int32_t kRowsPerListPage = 5;
-extern std::u16string searchText;
-extern std::vector<int32_t> visibleClips;
-extern int32_t listPage;
+
+// List state of the Clipboard page, owned by the page. visibleClips holds history positions and is
+// valid only for the frame last painted; whatever empties it also repaints.
+struct ListState {
+    std::u16string searchText;         // at most kMaxSearchUnits
+    std::vector<int32_t> visibleClips;  // rebuilt on every paint of the page
+    int32_t listPage = 0;               // brought into range on every paint
+};
+
+extern ListState gList;
+
+// Back to the first list page, with nothing listed until the next paint (the history or the search
+// changed under the rows last drawn); with clearSearch the search is emptied too.
+void resetListState(bool clearSearch);
 
 // Pinned entries first, then the others, each newest first; with a search, only entries whose
 // preview contains it ignoring case (entries carry their preview in lower case already, so the

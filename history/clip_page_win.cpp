@@ -29,7 +29,7 @@ constexpr int32_t kPreviewX = 90, kPreviewW = 278, kPreviewH = 46, kPreviewSize 
 
 // The search as the entries' search keys hold their previews: lower case by the system's mapping.
 std::u16string lowerCaseSearch() {
-    std::wstring lower = toWide(searchText);
+    std::wstring lower = toWide(gList.searchText);
     if (!lower.empty()) CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
     return toU16(lower);
 }
@@ -54,21 +54,21 @@ std::u16string_view shownPreview(HDC dc, std::u16string_view preview, int32_t to
 
 void drawHeaderAndState(HDC dc) {
     drawLabel(dc, kClipboardTitle, 22, 10, 295, 44, 26, gPalette.text, kSemibold, Align::Left);
-    drawPushButton(dc, cmd::smartPaste, kSmartPasteCaption, 384, 14, 132, 35, historyOn);
-    if (historyOn) relabelLastHitRegion(kSmartPasteHitLabel);
+    drawPushButton(dc, cmd::smartPaste, kSmartPasteCaption, 384, 14, 132, 35, gCapture.historyOn);
+    if (gCapture.historyOn) relabelLastHitRegion(kSmartPasteHitLabel);
 
     fillRoundRect(dc, 22, 69, 494, 76, 6, gPalette.surface, kNoBorder);
-    drawLabel(dc, historyStateTitle(historyOn), 38, 77, 217, 28, 16, gPalette.text, kSemibold, Align::Left);
-    drawLabel(dc, historyStateNote(historyOn), 38, 105, 227, 25, 13, gPalette.mutedText, kMedium, Align::Left);
-    drawPushButton(dc, cmd::toggleHistory, historyToggleCaption(historyOn), 280, 89, 98, 36, !historyOn);
+    drawLabel(dc, historyStateTitle(gCapture.historyOn), 38, 77, 217, 28, 16, gPalette.text, kSemibold, Align::Left);
+    drawLabel(dc, historyStateNote(gCapture.historyOn), 38, 105, 227, 25, 13, gPalette.mutedText, kMedium, Align::Left);
+    drawPushButton(dc, cmd::toggleHistory, historyToggleCaption(gCapture.historyOn), 280, 89, 98, 36, !gCapture.historyOn);
     drawPushButton(dc, cmd::historyOptions, kOptionsCaption, 386, 89, 116, 36, false);
 
     fillRoundRect(dc, 22, 162, 354, 39, 5, gPalette.surface, static_cast<int32_t>(gPalette.border));
-    if (searchText.empty())
+    if (gList.searchText.empty())
         drawLabel(dc, kSearchPlaceholder, 34, 162, 328, 39, 14, gPalette.mutedText, kMedium, Align::Left);
     else
-        drawLabel(dc, searchText, 34, 162, 328, 39, 14, gPalette.text, kMedium, Align::Left);
-    drawPushButton(dc, cmd::togglePasteBack, pasteModeCaption(pasteBackOn), 385, 162, 131, 39, false);
+        drawLabel(dc, gList.searchText, 34, 162, 328, 39, 14, gPalette.text, kMedium, Align::Left);
+    drawPushButton(dc, cmd::togglePasteBack, pasteModeCaption(gPasteBack.pasteBackOn), 385, 162, 131, 39, false);
 }
 
 void drawRow(HDC dc, int32_t row, const ClipEntry& entry) {
@@ -87,17 +87,17 @@ void drawRow(HDC dc, int32_t row, const ClipEntry& entry) {
 }
 
 void drawEmptyState(HDC dc) {
-    const bool searching = !searchText.empty();
+    const bool searching = !gList.searchText.empty();
     drawPageIcon(dc, 0, toPixels(gLayout.contentWidth / 2 - 16), toPixels(282), toPixels(32));
     drawLabel(dc, emptyTitle(searching), 32, 330, 474, 36, 19, gPalette.text, kSemibold, Align::Centre);
-    drawLabel(dc, emptyHint(searching, historyOn), 32, 368, 474, 32, 14, gPalette.mutedText, kNormal, Align::Centre);
+    drawLabel(dc, emptyHint(searching, gCapture.historyOn), 32, 368, 474, 32, 14, gPalette.mutedText, kNormal, Align::Centre);
     drawLabel(dc, kEmptyNote, 32, 402, 474, 30, 14, gPalette.mutedText, kNormal, Align::Centre);
 }
 
 void drawPaging(HDC dc, int32_t count) {
-    if (listPage > 0) drawPushButton(dc, cmd::previousListPage, kPreviousCaption, 22, 524, 111, 34, false);
-    drawLabel(dc, listPositionText(listPage, count), 165, 524, 210, 34, 14, gPalette.mutedText, kMedium, Align::Centre);
-    if ((int64_t(listPage) + 1) * kRowsPerListPage < count)
+    if (gList.listPage > 0) drawPushButton(dc, cmd::previousListPage, kPreviousCaption, 22, 524, 111, 34, false);
+    drawLabel(dc, listPositionText(gList.listPage, count), 165, 524, 210, 34, 14, gPalette.mutedText, kMedium, Align::Centre);
+    if ((int64_t(gList.listPage) + 1) * kRowsPerListPage < count)
         drawPushButton(dc, cmd::nextListPage, kNextCaption, 405, 524, 111, 34, false);
 }
 
@@ -106,17 +106,17 @@ void drawPaging(HDC dc, int32_t count) {
 void paintClipboardPage(HDC dc) {
     drawHeaderAndState(dc);
 
-    visibleClips = buildVisibleClips(gClipHistory, lowerCaseSearch());
-    const auto count = static_cast<int32_t>(visibleClips.size());
-    listPage = clampListPage(listPage, count);
+    gList.visibleClips = buildVisibleClips(gClipHistory, lowerCaseSearch());
+    const auto count = static_cast<int32_t>(gList.visibleClips.size());
+    gList.listPage = clampListPage(gList.listPage, count);
 
     if (count > 0) {
-        drawLabel(dc, listHeaderText(!searchText.empty()), 23, 210, 340, 30, 14, gPalette.text, kSemibold, Align::Left);
+        drawLabel(dc, listHeaderText(!gList.searchText.empty()), 23, 210, 340, 30, 14, gPalette.text, kSemibold, Align::Left);
         drawLabel(dc, clipCountText(count), 372, 210, 144, 30, 13, gPalette.mutedText, kMedium, Align::Right);
         for (int32_t r = 0; r < kRowsPerListPage; ++r) {
-            const int32_t k = listPage * kRowsPerListPage + r;
+            const int32_t k = gList.listPage * kRowsPerListPage + r;
             if (k >= count) break;
-            if (const ClipEntry* entry = clipAt(gClipHistory, visibleClips[size_t(k)])) drawRow(dc, r, *entry);
+            if (const ClipEntry* entry = clipAt(gClipHistory, gList.visibleClips[size_t(k)])) drawRow(dc, r, *entry);
         }
     } else {
         drawEmptyState(dc);

@@ -2,6 +2,6 @@
 #include <windows.h>
 
 // The Clipboard page (page 0): state card, search, paste mode and the history list five rows at a
-// time. Rebuilds visibleClips from the history and registers every hit region while it draws.
+// time. Rebuilds gList.visibleClips from the history and registers every hit region while it draws.
 // The viewport origin is the content origin.
 void paintClipboardPage(HDC dc);

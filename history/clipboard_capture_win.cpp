@@ -48,8 +48,7 @@ std::optional<std::pair<uint32_t, std::vector<uint8_t>>> readPreferredBlock() {
 }
 
 void clipAdded() {
-    listPage = 0;
-    visibleClips.clear();
+    resetListState(false);
     if (currentPage == 0) {
         gInteraction.selectedId = -1;
         statusText.clear();
@@ -59,31 +58,52 @@ void clipAdded() {
 }  // namespace
 
 void startClipboardCapture(HWND mainWindow) {
-    canIgnoreFormat = RegisterClipboardFormatW(toWide(kCanIgnoreHistoryFormat).c_str());
-    canIncludeFormat = RegisterClipboardFormatW(toWide(kCanIncludeInHistoryFormat).c_str());
-    listenerRegistered = AddClipboardFormatListener(mainWindow) != FALSE;
+    gCapture.canIgnoreFormat = RegisterClipboardFormatW(toWide(kCanIgnoreHistoryFormat).c_str());
+    gCapture.canIncludeFormat = RegisterClipboardFormatW(toWide(kCanIncludeInHistoryFormat).c_str());
+    gCapture.listenerRegistered = AddClipboardFormatListener(mainWindow) != FALSE;
 }
 
 void stopClipboardCapture(HWND mainWindow) {
-    if (listenerRegistered) RemoveClipboardFormatListener(mainWindow);
-    listenerRegistered = false;
+    if (gCapture.listenerRegistered) RemoveClipboardFormatListener(mainWindow);
+    gCapture.listenerRegistered = false;
     clearClips(gClipHistory);
 }
 
+bool ensureClipboardListener() {
+    if (!gCapture.listenerRegistered)
+        gCapture.listenerRegistered = AddClipboardFormatListener(gShell.mainWindow) != FALSE;
+    return gCapture.listenerRegistered;
+}
+
+void enableCapture() {
+    gCapture.historyOn = true;
+    dropPendingCapture();
+}
+
+void disableCapture() {
+    gCapture.historyOn = false;
+    dropPendingCapture();
+}
+
+void dropPendingCapture() {
+    gCapture.pendingSequence = 0;
+    KillTimer(gShell.mainWindow, CaptureRetryTimer);
+}
+
 bool isProtectedClipboardItem() {
-    if (canIgnoreFormat != 0 && IsClipboardFormatAvailable(canIgnoreFormat)) return true;
+    if (gCapture.canIgnoreFormat != 0 && IsClipboardFormatAvailable(gCapture.canIgnoreFormat)) return true;
     if (formatAvailable(kViewerIgnoreFormat)) return true;
     if (formatAvailable(kExcludeFromMonitoringFormat)) return true;
-    if (canIncludeFormat == 0 || !IsClipboardFormatAvailable(canIncludeFormat)) return false;
-    HANDLE handle = GetClipboardData(canIncludeFormat);
+    if (gCapture.canIncludeFormat == 0 || !IsClipboardFormatAvailable(gCapture.canIncludeFormat)) return false;
+    HANDLE handle = GetClipboardData(gCapture.canIncludeFormat);
     if (!handle) return true;
     GlobalLockGuard lock(handle);
     return canIncludeDataProtects(static_cast<const uint8_t*>(lock.data()), lock.size());
 }
 
 void onClipboardUpdate() {
-    pendingSequence = GetClipboardSequenceNumber();
-    captureRetriesLeft = kCaptureRetries;
+    gCapture.pendingSequence = GetClipboardSequenceNumber();
+    gCapture.captureRetriesLeft = kCaptureRetries;
     // A press that began before the history changed must not complete on a row that moved.
     if (gInteraction.pressedId != -1) {
         ReleaseCapture();
@@ -94,7 +114,9 @@ void onClipboardUpdate() {
 
 void captureClipboard() {
     KillTimer(gShell.mainWindow, CaptureRetryTimer);
-    if (!captureWanted(historyOn, pendingSequence, ownWriteSequence, GetClipboardSequenceNumber())) return;
+    if (!captureWanted(gCapture.historyOn, gCapture.pendingSequence, gCapture.ownWriteSequence,
+                       GetClipboardSequenceNumber()))
+        return;
 
     std::optional<std::pair<uint32_t, std::vector<uint8_t>>> block;
     {
@@ -102,7 +124,7 @@ void captureClipboard() {
         std::optional<ClipboardGuard> clipboard;
         if (!gShell.modalActive) clipboard.emplace(gShell.mainWindow);
         if (!clipboard || !clipboard->isOpen()) {
-            if (consumeCaptureRetry(captureRetriesLeft)) {
+            if (consumeCaptureRetry(gCapture.captureRetriesLeft)) {
                 SetTimer(gShell.mainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr);
             } else {
                 statusText = kClipboardBusyMessage;
@@ -110,7 +132,7 @@ void captureClipboard() {
             }
             return;
         }
-        if (GetClipboardSequenceNumber() != pendingSequence) return;
+        if (GetClipboardSequenceNumber() != gCapture.pendingSequence) return;
         if (isProtectedClipboardItem()) return;
         block = readPreferredBlock();
     }  // closed here: the bytes are ours now, parsing needs no clipboard

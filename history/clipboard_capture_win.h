@@ -5,10 +5,20 @@
 // Its state lives in history/capture_state_win.h.
 
 // Start-up: registers the two marker formats kept for the whole run, then adds the main window as
-// clipboard format listener (listenerRegistered tells whether that worked).
+// clipboard format listener (gCapture.listenerRegistered tells whether that worked).
 void startClipboardCapture(HWND mainWindow);
 // Exit: removes the listener if it was added, and empties the history, pinned entries too.
 void stopClipboardCapture(HWND mainWindow);
+
+// Registers the main window as clipboard format listener if that has not worked yet (start-up
+// may have failed); true when it is registered.
+bool ensureClipboardListener();
+// Enable and Pause. Either way a change still waiting is dropped: nothing copied before the switch
+// is captured after it.
+void enableCapture();
+void disableCapture();
+// Drops the change waiting to be captured and its retries (Clear history, and the switch above).
+void dropPendingCapture();
 
 // WM_CLIPBOARDUPDATE: takes the new sequence number as pending, with a fresh set of retries.
 void onClipboardUpdate();

@@ -14,36 +14,32 @@
 
 namespace {
 
-enum class PutResult {
-    NotPrepared,  // the block could not be allocated or locked; nothing was tried
-    NotOpened,    // another program holds the clipboard
-    Failed,       // opened, but it could not be emptied or the block was refused
-    Written,
-};
-
-// Replaces the whole clipboard with one block of `format` and records the write as the
-// program's own, so capture skips it.
-PutResult putClipboardBlock(UINT format, const void* bytes, size_t size) {
-    OwnedGlobalBlock block(size);
-    if (!block.get()) return PutResult::NotPrepared;
-    {
-        GlobalLockGuard lock(block.get());
-        if (!lock.data()) return PutResult::NotPrepared;
-        if (size > 0) std::memcpy(lock.data(), bytes, size);
-    }
-    ClipboardGuard clipboard(gShell.mainWindow);
-    if (!clipboard.isOpen()) return PutResult::NotOpened;
-    const bool written = EmptyClipboard() && SetClipboardData(format, block.get()) != nullptr;
-    // Ownership hand-off: once SetClipboardData accepted it, the clipboard frees the block.
-    if (written) block.handOver();
-    clipboard.close();
-    ownWriteSequence = GetClipboardSequenceNumber();
-    return written ? PutResult::Written : PutResult::Failed;
-}
-
 WindowId idOf(HWND window) { return reinterpret_cast<WindowId>(window); }
 
 }  // namespace
+
+ClipboardWrite writeOwnClipboardBlock(UINT format, const void* bytes, size_t size,
+                                      std::optional<DWORD> unlessChangedSince) {
+    OwnedGlobalBlock block(size);  // freed on every path that does not hand it to the clipboard
+    if (!block.get()) return ClipboardWrite::NotPrepared;
+    {
+        GlobalLockGuard lock(block.get());
+        if (!lock.data()) return ClipboardWrite::NotPrepared;
+        if (size > 0) std::memcpy(lock.data(), bytes, size);
+    }
+    ClipboardGuard clipboard(gShell.mainWindow);
+    if (!clipboard.isOpen()) return ClipboardWrite::NotOpened;
+    if (unlessChangedSince && GetClipboardSequenceNumber() != *unlessChangedSince)
+        return ClipboardWrite::ChangedMeanwhile;
+    const bool written = EmptyClipboard() && SetClipboardData(format, block.get()) != nullptr;
+    // Ownership hand-off: once SetClipboardData accepted it, the clipboard frees the block.
+    if (written) block.handOver();
+    // Read after closing: Wine counts the change again when the clipboard is closed, and a number
+    // read earlier would let capture take this write for someone else's copy.
+    clipboard.close();
+    gCapture.ownWriteSequence = GetClipboardSequenceNumber();
+    return written ? ClipboardWrite::Written : ClipboardWrite::Failed;
+}
 
 std::u16string readClipboardText() {
     ClipboardGuard clipboard(gShell.mainWindow);
@@ -62,14 +58,15 @@ void writeClipboardText(std::u16string_view text) {
     }
     std::u16string terminated(text);
     const size_t bytes = (terminated.size() + 1) * sizeof(char16_t);  // with the terminating NUL
-    switch (putClipboardBlock(CF_UNICODETEXT, terminated.c_str(), bytes)) {
-    case PutResult::NotPrepared:
+    switch (writeOwnClipboardBlock(CF_UNICODETEXT, terminated.c_str(), bytes)) {
+    case ClipboardWrite::NotPrepared:
         return;
-    case PutResult::NotOpened:
-    case PutResult::Failed:
+    case ClipboardWrite::NotOpened:
+    case ClipboardWrite::ChangedMeanwhile:
+    case ClipboardWrite::Failed:
         statusText = u"Clipboard unavailable.";
         return;
-    case PutResult::Written:
+    case ClipboardWrite::Written:
         statusText = u"Copied to the clipboard.";
         return;
     }
@@ -78,22 +75,23 @@ void writeClipboardText(std::u16string_view text) {
 void useClip(int32_t position) {
     const ClipEntry* entry = clipAt(gClipHistory, position);
     if (!entry) return;
-    switch (putClipboardBlock(entry->format, entry->payload.data(), entry->payload.size())) {
-    case PutResult::NotPrepared:
+    switch (writeOwnClipboardBlock(entry->format, entry->payload.data(), entry->payload.size())) {
+    case ClipboardWrite::NotPrepared:
         return;
-    case PutResult::NotOpened:
+    case ClipboardWrite::NotOpened:
         statusText = u"Clipboard busy. Try again.";
         return;
-    case PutResult::Failed:
+    case ClipboardWrite::ChangedMeanwhile:
+    case ClipboardWrite::Failed:
         statusText = u"Clipboard unavailable.";
         return;
-    case PutResult::Written:
+    case ClipboardWrite::Written:
         break;
     }
-    // The entry keeps its place: the write carries ownWriteSequence and is not captured.
+    // The entry keeps its place: the write carries gCapture.ownWriteSequence and is not captured.
     statusText = u"Copied. Use Ctrl + V to paste.";
 
-    if (!pasteBackOn) return;
+    if (!gPasteBack.pasteBackOn) return;
     const PreviousWindow previous = gPreviousWindow;
     DWORD owner = 0;
     if (previous.window) GetWindowThreadProcessId(previous.window, &owner);
@@ -101,7 +99,7 @@ void useClip(int32_t position) {
                                     previous.window && IsWindow(previous.window), idOf(gShell.mainWindow)};
     if (!isPreviousWindowUsable(check)) return;
     // Stored even when empty, so a stale target from an earlier paste can never pass.
-    gPasteTarget = capturePasteTarget(previous.window, previous.processId);
-    if (!isPasteTargetValid(gPasteTarget)) return;
+    gPasteBack.target = capturePasteTarget(previous.window, previous.processId);
+    if (!isPasteTargetValid(gPasteBack.target)) return;
     armPasteBack(previous.window, previous.processId, kPasteBackDelayMs);
 }

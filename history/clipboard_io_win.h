@@ -1,9 +1,26 @@
 #pragma once
 #include <windows.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+// Every clipboard write of the program goes through this: prepares the block, then replaces the
+// whole clipboard with it in `format` and records the write as the program's own
+// (ownWriteSequence), so capture skips it. With unlessChangedSince, nothing is written (and nothing
+// recorded) when the clipboard no longer has that sequence number once it is open. No message: the
+// caller reports the outcome.
+enum class ClipboardWrite {
+    NotPrepared,       // the block could not be allocated or locked; the clipboard was not touched
+    NotOpened,         // another program holds the clipboard
+    ChangedMeanwhile,  // unlessChangedSince did not match; the clipboard was left as it is
+    Failed,            // opened, but it could not be emptied or the block was refused
+    Written,
+};
+ClipboardWrite writeOwnClipboardBlock(UINT format, const void* bytes, size_t size,
+                                      std::optional<DWORD> unlessChangedSince = std::nullopt);
 
 // The clipboard text, or empty when there is none the program can use (absent, busy, too long,
 // malformed). Opens and closes the clipboard itself; no message.

@@ -8,6 +8,7 @@
 #include "history/clip_commands.h"
 #include "history/clip_history.h"
 #include "history/clip_list.h"
+#include "history/clipboard_capture_win.h"
 #include "history/clipboard_io_win.h"
 #include "history/paste_back_win.h"
 #include "history/top_edge.h"
@@ -35,38 +36,30 @@ constexpr wchar_t kPasteBackConsent[] =
 constexpr wchar_t kClearQuestion[] =
     L"Clear all Tarnwell entries including pins? Windows clipboard history is separate.";
 
-// Nothing started before a switch or a clear may complete after it.
-void dropPendingCapture() {
-    pendingSequence = 0;
-    KillTimer(gShell.mainWindow, CaptureRetryTimer);
-}
-
 void toggleHistory() {
-    if (!listenerRegistered) {
-        listenerRegistered = AddClipboardFormatListener(gShell.mainWindow) != FALSE;
-        if (!listenerRegistered) {
-            statusText = u"Windows could not start clipboard monitoring.";
-            return;
-        }
+    if (!ensureClipboardListener()) {
+        statusText = u"Windows could not start clipboard monitoring.";
+        return;
+    }
+    if (gCapture.historyOn) {
+        disableCapture();
+        return;
     }
     // Asked every time history is switched on; the answer is never remembered.
-    if (!historyOn && !confirmBox(kHistoryConsent)) return;
-    historyOn = !historyOn;
-    dropPendingCapture();
+    if (!confirmBox(kHistoryConsent)) return;
+    enableCapture();
 }
 
 void togglePasteBack() {
-    if (!pasteBackOn && !confirmBox(kPasteBackConsent)) return;
-    pasteBackOn = !pasteBackOn;
+    if (!gPasteBack.pasteBackOn && !confirmBox(kPasteBackConsent)) return;
+    gPasteBack.pasteBackOn = !gPasteBack.pasteBackOn;
 }
 
 void clearHistory() {
     if (!confirmBox(kClearQuestion)) return;
     // The clipboard itself is left as it is.
     clearClips(gClipHistory);
-    visibleClips.clear();
-    searchText.clear();
-    listPage = 0;
+    resetListState(true);
     statusText = u"History cleared. Windows clipboard unchanged.";
     dropPendingCapture();
 }
@@ -110,7 +103,7 @@ void showHistoryOptionsMenu() {
 }
 
 void runRowCommand(int32_t id) {
-    const auto position = rowCommandPosition(id, listPage, visibleClips, clipCount(gClipHistory));
+    const auto position = rowCommandPosition(id, gList.listPage, gList.visibleClips, clipCount(gClipHistory));
     if (!position) return;  // stale: the slot or the entry is gone
     switch (rowActionFor(id)) {
     case RowAction::Use: useClip(*position); break;
@@ -129,7 +122,7 @@ bool isAutoRepeat(LPARAM lParam) { return (lParam & (1 << 30)) != 0; }
 void runClipboardCommand(int32_t id) {
     // A row command right after the list was emptied (a capture, a sweep) acts on the list as it is
     // now, not on the one painted before.
-    if (rowActionFor(id) != RowAction::None && visibleClips.empty()) UpdateWindow(gShell.mainWindow);
+    if (rowActionFor(id) != RowAction::None && gList.visibleClips.empty()) UpdateWindow(gShell.mainWindow);
     statusText.clear();
 
     switch (id) {
@@ -138,11 +131,11 @@ void runClipboardCommand(int32_t id) {
     case cmd::historyOptions: showHistoryOptionsMenu(); return;
     case cmd::clearHistory: clearHistory(); return;
     case cmd::previousListPage:
-        if (listPage > 0) --listPage;
+        if (gList.listPage > 0) --gList.listPage;
         return;
     case cmd::nextListPage:
         // The next paint brings it into range.
-        if (listPage < INT32_MAX) ++listPage;
+        if (gList.listPage < INT32_MAX) ++gList.listPage;
         return;
     case cmd::smartPaste: runSmartPaste(); return;
     case cmd::hotKey: showAtTopCenter(); return;
@@ -157,13 +150,13 @@ void pollTopEdge() {
     in.mainWindowEnabled = IsWindowEnabled(gShell.mainWindow) != FALSE;
     in.notebookShown = currentPage == 1;
     in.openAtTopEdge = gAppSettings.openAtTopEdge;
-    in.historyOn = historyOn;
+    in.historyOn = gCapture.historyOn;
     in.mainWindowInFront = GetForegroundWindow() == gShell.mainWindow;
     const TopEdgeGate gate = topEdgeGate(in);
     if (gate == TopEdgeGate::Nothing) return;
 
     if (removeExpiredClips(gClipHistory, GetTickCount64(), gAppSettings.expiryMinutes)) {
-        visibleClips.clear();
+        gList.visibleClips.clear();
         if (currentPage == 0) gInteraction.selectedId = kNoCommand;
         invalidateMain();
     }
@@ -191,16 +184,16 @@ bool routeClipboardPageKey(UINT message, WPARAM wParam, LPARAM lParam) {
             return true;
         }
         if (wParam == VK_ESCAPE) {
-            if (searchText.empty()) ShowWindow(gShell.mainWindow, SW_MINIMIZE);
-            searchText.clear();
+            if (gList.searchText.empty()) ShowWindow(gShell.mainWindow, SW_MINIMIZE);
+            gList.searchText.clear();
             invalidateMain();
             return true;
         }
         if (wParam >= '1' && wParam <= '9' && ctrlDown()) {
             if (!isAutoRepeat(lParam)) {
-                UpdateWindow(gShell.mainWindow);  // visibleClips as last drawn
+                UpdateWindow(gShell.mainWindow);  // gList.visibleClips as last drawn
                 const auto digit = static_cast<int32_t>(wParam - '0');
-                if (const auto position = clipForDigit(digit, visibleClips, clipCount(gClipHistory))) useClip(*position);
+                if (const auto position = clipForDigit(digit, gList.visibleClips, clipCount(gClipHistory))) useClip(*position);
             }
             invalidateMain();
             return true;
@@ -208,12 +201,12 @@ bool routeClipboardPageKey(UINT message, WPARAM wParam, LPARAM lParam) {
         return false;
     }
     if (message == WM_CHAR) {
-        switch (editSearchText(searchText, static_cast<char16_t>(wParam), gInteraction.selectedId >= 0)) {
+        switch (editSearchText(gList.searchText, static_cast<char16_t>(wParam), gInteraction.selectedId >= 0)) {
         case SearchKey::NotHandled: return false;
         case SearchKey::Dropped: return true;
         case SearchKey::Changed:
             gInteraction.selectedId = kNoCommand;
-            listPage = 0;
+            gList.listPage = 0;
             invalidateMain();
             return true;
         }

@@ -5,9 +5,7 @@
 
 #include <vector>
 
-PasteTarget gPasteTarget;
-PendingPasteBack gPendingPasteBack;
-bool pasteBackOn = false;
+PasteBackState gPasteBack;
 
 namespace {
 
@@ -95,7 +93,7 @@ bool isPasteTargetValid(const PasteTarget& target) {
 }
 
 void armPasteBack(HWND window, DWORD processId, UINT delayMs) {
-    gPendingPasteBack = {window, processId, ownWriteSequence, pasteDeadline(GetTickCount64())};
+    gPasteBack.pending = {window, processId, gCapture.ownWriteSequence, pasteDeadline(GetTickCount64())};
     ShowWindow(gShell.mainWindow, SW_MINIMIZE);
     SetForegroundWindow(window);
     SetTimer(gShell.mainWindow, PasteBackTimer, delayMs, nullptr);
@@ -103,17 +101,17 @@ void armPasteBack(HWND window, DWORD processId, UINT delayMs) {
 
 SendProbe readSendProbe() {
     SendProbe p;
-    p.pendingWindow = idOf(gPendingPasteBack.window);
-    p.pendingProcessId = gPendingPasteBack.processId;
+    p.pendingWindow = idOf(gPasteBack.pending.window);
+    p.pendingProcessId = gPasteBack.pending.processId;
     DWORD owner = 0;
-    if (gPendingPasteBack.window) GetWindowThreadProcessId(gPendingPasteBack.window, &owner);
+    if (gPasteBack.pending.window) GetWindowThreadProcessId(gPasteBack.pending.window, &owner);
     p.windowProcessId = owner;
-    p.targetValid = isPasteTargetValid(gPasteTarget);
+    p.targetValid = isPasteTargetValid(gPasteBack.target);
     p.foreground = idOf(GetForegroundWindow());
     p.sequence = GetClipboardSequenceNumber();
-    p.expectedSequence = gPendingPasteBack.expectedSequence;
+    p.expectedSequence = gPasteBack.pending.expectedSequence;
     p.now = GetTickCount64();
-    p.deadline = gPendingPasteBack.deadline;
+    p.deadline = gPasteBack.pending.deadline;
     p.modifierHeld = anyModifierHeld();
     return p;
 }

@@ -24,9 +24,13 @@ struct PendingPasteBack {
 };
 
 // Process-wide paste-back state, owned here.
-extern PasteTarget gPasteTarget;
-extern PendingPasteBack gPendingPasteBack;
-extern bool pasteBackOn;  // "Paste back" (true) or "Copy only"; false at start, never stored
+struct PasteBackState {
+    PasteTarget target;        // the remembered destination, checked again before the keys go
+    PendingPasteBack pending;
+    bool pasteBackOn = false;  // "Paste back" (true) or "Copy only"; false at start, never stored
+};
+
+extern PasteBackState gPasteBack;
 
 // The window as a destination, or an empty target when it is not a suitable one.
 PasteTarget capturePasteTarget(HWND window, DWORD processId);

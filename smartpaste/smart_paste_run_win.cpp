@@ -2,7 +2,6 @@
 
 #include "app/previous_window_win.h"
 #include "app/shell_win.h"
-#include "history/capture_state_win.h"
 #include "history/clipboard_capture_win.h"
 #include "history/clipboard_guard_win.h"
 #include "history/clipboard_io_win.h"
@@ -12,7 +11,6 @@
 #include "smartpaste/smart_paste_dialog_win.h"
 #include "ui/widget_text.h"
 
-#include <cstring>
 
 namespace {
 
@@ -26,37 +24,23 @@ void show(std::u16string_view message) {
 // Puts the chosen form on the clipboard unless someone else copied since `start`. The message it
 // leaves is the run's outcome; true when the clipboard now holds the form.
 bool writeChosenForm(const SmartPasteOption& option, DWORD start) {
-    const size_t bytes = (option.text.size() + 1) * sizeof(char16_t);
-    OwnedGlobalBlock block(bytes);  // freed on every path that does not hand it to the clipboard
-    {
-        const GlobalLockGuard lock(block.get());
-        if (!lock.data()) {
-            show(u"Could not allocate clipboard memory.");
-            return false;
-        }
-        std::memcpy(lock.data(), option.text.c_str(), bytes);
-    }
-
-    ClipboardGuard clipboard(gShell.mainWindow);
-    if (!clipboard.isOpen()) {
+    const size_t bytes = (option.text.size() + 1) * sizeof(char16_t);  // with the terminating NUL
+    switch (writeOwnClipboardBlock(CF_UNICODETEXT, option.text.c_str(), bytes, start)) {
+    case ClipboardWrite::NotPrepared:
+        show(u"Could not allocate clipboard memory.");
+        return false;
+    case ClipboardWrite::NotOpened:
         show(u"Clipboard busy. Try again.");
         return false;
-    }
-    if (GetClipboardSequenceNumber() != start) {
+    case ClipboardWrite::ChangedMeanwhile:
         // The user copied something else while the dialog was open; that copy stays.
         show(u"Clipboard changed. Your new copy was kept.");
         return false;
-    }
-    const bool written = EmptyClipboard() && SetClipboardData(CF_UNICODETEXT, block.get()) != nullptr;
-    // From here on the clipboard owns the block.
-    if (written) block.handOver();
-    // Read after closing: Wine counts the change again when the clipboard is closed, and a number
-    // read earlier would let capture take this write for someone else's copy.
-    clipboard.close();
-    ownWriteSequence = GetClipboardSequenceNumber();
-    if (!written) {
+    case ClipboardWrite::Failed:
         show(u"Windows could not set the clipboard.");
         return false;
+    case ClipboardWrite::Written:
+        break;
     }
     show(copiedMessage(option.label));
     return true;
@@ -102,6 +86,6 @@ void runSmartPaste() {
     const SmartPasteOption& option = run.offer.options[static_cast<size_t>(run.selected)];
     if (!writeChosenForm(option, start) || result != kSmartPastePasteBack) return;
 
-    gPasteTarget = run.target;
+    gPasteBack.target = run.target;
     armPasteBack(run.target.topWindow, run.target.processId, kSmartPastePasteDelayMs);
 }

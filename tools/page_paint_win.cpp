@@ -49,7 +49,7 @@ void paintTextToolsPage(HDC dc) {
 
 void paintSetupPage(HDC dc) {
     header(dc, kSetupTitle, kSetupSubtitle);
-    drawRows(dc, setupRows(historyOn, pasteBackOn));
+    drawRows(dc, setupRows(gCapture.historyOn, gPasteBack.pasteBackOn));
     drawPushButton(dc, cmd::setupOpenClipboard, kOpenClipboardCaption, 22, 510, 494, 45, true);
     drawStatusLine(dc, kSetupHint);
 }

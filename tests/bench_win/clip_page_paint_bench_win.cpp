@@ -57,7 +57,7 @@ void timePaints(const char* name, HDC dc) {
     }
     std::sort(times.begin(), times.end());
     std::printf("%-40s min %6.2f ms   median %6.2f ms   max %6.2f ms   (%zu listed)\n", name, times.front(),
-                times[times.size() / 2], times.back(), visibleClips.size());
+                times[times.size() / 2], times.back(), gList.visibleClips.size());
 }
 
 }  // namespace
@@ -77,11 +77,11 @@ int wmain() {
         SelectionGuard selected(memory.get(), bitmap.get());
         SetViewportOrgEx(memory.get(), gLayout.contentLeft, gLayout.contentTop, nullptr);
 
-        searchText = u"no such words";
+        gList.searchText = u"no such words";
         timePaints("search matching none", memory.get());
-        searchText.clear();
+        gList.searchText.clear();
         timePaints("no search: five long rows", memory.get());
-        searchText = u"LAZY DOG";
+        gList.searchText = u"LAZY DOG";
         timePaints("search matching all: five long rows", memory.get());
     }
     clearClips(gClipHistory);

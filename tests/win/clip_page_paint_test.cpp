@@ -29,19 +29,19 @@ protected:
         updateLayout(gLayout, 96, 980, 614, false);
         gPalette = paletteFor(AppearanceInputs{});
         clearClips(gClipHistory);
-        searchText.clear();
-        listPage = 0;
-        historyOn = false;
-        pasteBackOn = false;
+        gList.searchText.clear();
+        gList.listPage = 0;
+        gCapture.historyOn = false;
+        gPasteBack.pasteBackOn = false;
         gInteraction = InteractionState{};
         statusText.clear();
     }
     void TearDown() override {
         clearClips(gClipHistory);
-        visibleClips.clear();
-        searchText.clear();
-        listPage = 0;
-        historyOn = false;
+        gList.visibleClips.clear();
+        gList.searchText.clear();
+        gList.listPage = 0;
+        gCapture.historyOn = false;
         clearHitList();
         gLayout = LayoutScale{};
         Gdiplus::GdiplusShutdown(token_);
@@ -100,12 +100,12 @@ TEST_F(ClipPagePaint, EmptyPausedPageOffersItsFourButtons) {
         {3, {386, 89, 502, 125}, u"Options  ..."},
         {2, {385, 162, 516, 201}, u"Copy only"},
     });
-    EXPECT_TRUE(visibleClips.empty());
+    EXPECT_TRUE(gList.visibleClips.empty());
 }
 
 TEST_F(ClipPagePaint, RowsRegisterUsePinAndRemoveWithFullerNames) {
-    historyOn = true;
-    pasteBackOn = true;
+    gCapture.historyOn = true;
+    gPasteBack.pasteBackOn = true;
     addText(u"older pinned note", true);
     addText(u"a newer text that is rather longer than forty-two code units in all");
     paint();
@@ -124,7 +124,7 @@ TEST_F(ClipPagePaint, RowsRegisterUsePinAndRemoveWithFullerNames) {
         {21, {376, 306, 455, 342}, u"Pin" + dot + newer.substr(0, 32)},
         {31, {463, 306, 506, 342}, u"Remove" + dot + newer.substr(0, 32)},
     });
-    EXPECT_EQ(visibleClips, (std::vector<int32_t>{1, 0}));
+    EXPECT_EQ(gList.visibleClips, (std::vector<int32_t>{1, 0}));
 }
 
 TEST_F(ClipPagePaint, PagingButtonsAppearOnlyWhereThereIsAnotherListPage) {
@@ -136,9 +136,9 @@ TEST_F(ClipPagePaint, PagingButtonsAppearOnlyWhereThereIsAnotherListPage) {
     EXPECT_EQ(gHitList.regions.back().rect.top, 524);
     EXPECT_FALSE(hitListContains(gHitList, 5));
 
-    listPage = 7;  // raised by Next beyond the end: the paint brings it back
+    gList.listPage = 7;  // raised by Next beyond the end: the paint brings it back
     paint();
-    EXPECT_EQ(listPage, 1);
+    EXPECT_EQ(gList.listPage, 1);
     EXPECT_TRUE(hitListContains(gHitList, 5));
     EXPECT_FALSE(hitListContains(gHitList, 6));
     EXPECT_TRUE(hitListContains(gHitList, 10));
@@ -149,12 +149,12 @@ TEST_F(ClipPagePaint, SearchIsLowerCasedByTheSystemAndMatchesThePreviewOnly) {
     addText(u"\u00C9COLE notes");  // the key is lower case, as capture stores it
     gClipHistory.entries.front().searchKey = u"\u00E9cole notes";
     addText(u"text");
-    searchText = u"\u00C9COLE";
+    gList.searchText = u"\u00C9COLE";
     paint();
-    EXPECT_EQ(visibleClips, (std::vector<int32_t>{1}));
-    searchText = u"Text";  // the kind label is not searched; this preview is
+    EXPECT_EQ(gList.visibleClips, (std::vector<int32_t>{1}));
+    gList.searchText = u"Text";  // the kind label is not searched; this preview is
     paint();
-    EXPECT_EQ(visibleClips, (std::vector<int32_t>{0}));
+    EXPECT_EQ(gList.visibleClips, (std::vector<int32_t>{0}));
 }
 
 TEST_F(ClipPagePaint, LongPreviewsAndSearchesLeaveNoObjectBehind) {
@@ -166,13 +166,13 @@ TEST_F(ClipPagePaint, LongPreviewsAndSearchesLeaveNoObjectBehind) {
     const int baseline = gdiLiveObjectCount();
     const std::u16string searches[] = {u"", u"nothing like it", u"WORDS", u"more"};
     for (int frame = 0; frame < 40; ++frame) {
-        searchText = searches[frame % 4];
+        gList.searchText = searches[frame % 4];
         gInteraction.hoveredId = 10 + frame % 5;
         gInteraction.selectedId = frame % 3 == 0 ? 20 : -1;
         paint();
         ASSERT_EQ(gdiLiveObjectCount(), baseline) << "frame " << frame;
     }
-    searchText.clear();
+    gList.searchText.clear();
     paint();
-    EXPECT_EQ(visibleClips.size(), 50u);
+    EXPECT_EQ(gList.visibleClips.size(), 50u);
 }

@@ -70,13 +70,13 @@ protected:
 
     void SetUp() override {
         ASSERT_NE(listener, nullptr);
-        ASSERT_TRUE(listenerRegistered);
+        ASSERT_TRUE(gCapture.listenerRegistered);
         // Let a notification of an earlier test land before the state is reset.
         const DWORD sequence = GetClipboardSequenceNumber();
-        waitFor([&] { return pendingSequence == sequence; }, 2000);
-        historyOn = true;
+        waitFor([&] { return gCapture.pendingSequence == sequence; }, 2000);
+        gCapture.historyOn = true;
         gShell.modalActive = false;
-        ownWriteSequence = 0;
+        gCapture.ownWriteSequence = 0;
         currentPage = 0;
         gInteraction = InteractionState{};
         statusText.clear();
@@ -84,7 +84,7 @@ protected:
     }
 
     void TearDown() override {
-        historyOn = false;
+        gCapture.historyOn = false;
         gShell.modalActive = false;
         KillTimer(listener, CaptureRetryTimer);
     }
@@ -95,7 +95,7 @@ protected:
         const DWORD code = runDriver(arguments);
         if (code != 0) return testing::AssertionFailure() << "driver exit code " << code;
         const DWORD sequence = GetClipboardSequenceNumber();
-        if (!waitFor([&] { return pendingSequence == sequence; })) {
+        if (!waitFor([&] { return gCapture.pendingSequence == sequence; })) {
             return testing::AssertionFailure() << "no clipboard notification for sequence " << sequence;
         }
         return testing::AssertionSuccess();
@@ -103,7 +103,7 @@ protected:
 
     // Capture ran to its end on the first attempt (no retry armed) and left the clipboard closed.
     static void expectFirstAttemptFinished() {
-        EXPECT_EQ(captureRetriesLeft, kCaptureRetries);
+        EXPECT_EQ(gCapture.captureRetriesLeft, kCaptureRetries);
         EXPECT_EQ(GetOpenClipboardWindow(), nullptr);
     }
 };
@@ -223,7 +223,7 @@ TEST_F(ClipboardCapture, MarkerFormatsProtectTheItem) {
 }
 
 TEST_F(ClipboardCapture, NothingIsStoredWhilePaused) {
-    historyOn = false;
+    gCapture.historyOn = false;
     ASSERT_TRUE(copiedBy(L"set-text \"copied while paused\""));
     ASSERT_TRUE(copiedBy(L"set-dib 4 4 32"));
     expectFirstAttemptFinished();
@@ -244,9 +244,9 @@ TEST_F(ClipboardCapture, TheProgramsOwnWriteIsSkipped) {
     if (!placed) GlobalFree(block);  // the clipboard owns it only after a successful hand-over
     CloseClipboard();
     ASSERT_TRUE(placed);
-    ownWriteSequence = GetClipboardSequenceNumber();
+    gCapture.ownWriteSequence = GetClipboardSequenceNumber();
 
-    ASSERT_TRUE(waitFor([] { return pendingSequence == ownWriteSequence; }));
+    ASSERT_TRUE(waitFor([] { return gCapture.pendingSequence == gCapture.ownWriteSequence; }));
     expectFirstAttemptFinished();
     EXPECT_EQ(clipCount(gClipHistory), 0u);
 
@@ -267,9 +267,9 @@ bool clipboardBusy(HWND owner) {
 }
 
 TEST_F(ClipboardCapture, ABusyClipboardGivesUpAfterSevenRetries) {
-    historyOn = false;
+    gCapture.historyOn = false;
     ASSERT_TRUE(copiedBy(L"set-text \"held item\""));
-    historyOn = true;
+    gCapture.historyOn = true;
 
     ChildProcess holder;
     ASSERT_TRUE(holder.start(quoted(driverExePath()) + L" hold-clipboard 5000"));
@@ -277,12 +277,12 @@ TEST_F(ClipboardCapture, ABusyClipboardGivesUpAfterSevenRetries) {
 
     SendMessageW(listener, WM_CLIPBOARDUPDATE, 0, 0);
     // The first attempt failed and armed a retry; no message yet.
-    EXPECT_EQ(captureRetriesLeft, kCaptureRetries - 1);
+    EXPECT_EQ(gCapture.captureRetriesLeft, kCaptureRetries - 1);
     EXPECT_EQ(statusText, u"");
 
     ASSERT_TRUE(waitFor([] { return !statusText.empty(); }, 4000));
     EXPECT_EQ(statusText, kClipboardBusyMessage);
-    EXPECT_EQ(captureRetriesLeft, -1);  // seven retries after the first attempt, then the message
+    EXPECT_EQ(gCapture.captureRetriesLeft, -1);  // seven retries after the first attempt, then the message
     EXPECT_EQ(clipCount(gClipHistory), 0u);
     ASSERT_TRUE(holder.running()) << "the clipboard was released before capture gave up";
 
@@ -292,9 +292,9 @@ TEST_F(ClipboardCapture, ABusyClipboardGivesUpAfterSevenRetries) {
 }
 
 TEST_F(ClipboardCapture, ARetryTakesTheItemOnceTheClipboardIsFree) {
-    historyOn = false;
+    gCapture.historyOn = false;
     ASSERT_TRUE(copiedBy(L"set-text \"briefly held\""));
-    historyOn = true;
+    gCapture.historyOn = true;
 
     ChildProcess holder;
     ASSERT_TRUE(holder.start(quoted(driverExePath()) + L" hold-clipboard 100"));
@@ -309,7 +309,7 @@ TEST_F(ClipboardCapture, ARetryTakesTheItemOnceTheClipboardIsFree) {
 TEST_F(ClipboardCapture, AModalLoopOfTheProgramDefersCapture) {
     gShell.modalActive = true;
     ASSERT_TRUE(copiedBy(L"set-text \"during a menu\""));
-    EXPECT_EQ(captureRetriesLeft, kCaptureRetries - 1);
+    EXPECT_EQ(gCapture.captureRetriesLeft, kCaptureRetries - 1);
     EXPECT_EQ(clipCount(gClipHistory), 0u);
 
     gShell.modalActive = false;  // the menu closed: the next retry tick reads the item
@@ -384,15 +384,15 @@ TEST_F(ClipboardCapture, AnAddedClipResetsTheListState) {
     for (const Row& row : {Row{0, true}, Row{2, false}}) {
         SCOPED_TRACE(testing::Message() << "page " << row.page);
         currentPage = row.page;
-        listPage = 3;
-        visibleClips = {0, 1, 2};
+        gList.listPage = 3;
+        gList.visibleClips = {0, 1, 2};
         gInteraction.selectedId = 12;
         gInteraction.pressedId = 11;
         statusText = u"Copied. Use Ctrl + V to paste.";
         ASSERT_TRUE(copiedBy(L"set-text \"page " + std::to_wstring(row.page) + L"\""));
         ASSERT_EQ(clipAt(gClipHistory, 0)->preview, u"page " + std::u16string(1, char16_t(u'0' + row.page)));
-        EXPECT_EQ(listPage, 0);
-        EXPECT_TRUE(visibleClips.empty());
+        EXPECT_EQ(gList.listPage, 0);
+        EXPECT_TRUE(gList.visibleClips.empty());
         EXPECT_EQ(gInteraction.pressedId, -1);  // a press begun before the change cannot complete
         EXPECT_EQ(gInteraction.selectedId, row.selectionAndStatusCleared ? -1 : 12);
         EXPECT_EQ(statusText, row.selectionAndStatusCleared ? u"" : u"Copied. Use Ctrl + V to paste.");
@@ -400,10 +400,10 @@ TEST_F(ClipboardCapture, AnAddedClipResetsTheListState) {
 }
 
 TEST_F(ClipboardCapture, StartRegistersMarkersAndListenerStopClearsHistory) {
-    EXPECT_EQ(canIgnoreFormat, RegisterClipboardFormatW(L"CanIgnoreClipboardHistory"));
-    EXPECT_EQ(canIncludeFormat, RegisterClipboardFormatW(L"CanIncludeInClipboardHistory"));
-    EXPECT_NE(canIgnoreFormat, 0u);
-    EXPECT_NE(canIncludeFormat, 0u);
+    EXPECT_EQ(gCapture.canIgnoreFormat, RegisterClipboardFormatW(L"CanIgnoreClipboardHistory"));
+    EXPECT_EQ(gCapture.canIncludeFormat, RegisterClipboardFormatW(L"CanIncludeInClipboardHistory"));
+    EXPECT_NE(gCapture.canIgnoreFormat, 0u);
+    EXPECT_NE(gCapture.canIncludeFormat, 0u);
 
     ASSERT_TRUE(copiedBy(L"set-text \"to be cleared\""));
     ASSERT_TRUE(toggleClipPin(gClipHistory, 0));  // pinned entries go too
@@ -411,12 +411,12 @@ TEST_F(ClipboardCapture, StartRegistersMarkersAndListenerStopClearsHistory) {
     HWND second = createListenerWindow(L"second listener");
     ASSERT_NE(second, nullptr);
     startClipboardCapture(second);
-    EXPECT_TRUE(listenerRegistered);
+    EXPECT_TRUE(gCapture.listenerRegistered);
     stopClipboardCapture(second);
-    EXPECT_FALSE(listenerRegistered);
+    EXPECT_FALSE(gCapture.listenerRegistered);
     EXPECT_EQ(clipCount(gClipHistory), 0u);
     DestroyWindow(second);
-    listenerRegistered = true;  // the suite's own listener is still registered
+    gCapture.listenerRegistered = true;  // the suite's own listener is still registered
 }
 
 }  // namespace

@@ -88,9 +88,9 @@ protected:
         ASSERT_NE(gShell.mainWindow, nullptr);
         clearClips(gClipHistory);
         statusText.clear();
-        pasteBackOn = false;
-        ownWriteSequence = 0;
-        gPendingPasteBack = {};
+        gPasteBack.pasteBackOn = false;
+        gCapture.ownWriteSequence = 0;
+        gPasteBack.pending = {};
     }
     void TearDown() override { clearClips(gClipHistory); }
 };
@@ -104,7 +104,7 @@ TEST_F(ClipboardIo, WriteTextPutsExactlyTheTextAndRecordsTheOwnWrite) {
     writeClipboardText(text);
     EXPECT_EQ(statusText, u"Copied to the clipboard.");
     EXPECT_NE(GetClipboardSequenceNumber(), before);
-    EXPECT_EQ(ownWriteSequence, GetClipboardSequenceNumber());
+    EXPECT_EQ(gCapture.ownWriteSequence, GetClipboardSequenceNumber());
     EXPECT_EQ(driverSees(CF_UNICODETEXT, utf16z(text)), 0u);
     // CF_UNICODETEXT only: no registered format (no marker) comes with it.
     for (UINT format : clipboardFormats()) EXPECT_LT(format, 0xC000u) << format;
@@ -117,7 +117,7 @@ TEST_F(ClipboardIo, WriteEmptyTextLeavesTheClipboardAlone) {
     writeClipboardText(u"");
     EXPECT_EQ(statusText, u"Copy text first.");
     EXPECT_EQ(GetClipboardSequenceNumber(), before);
-    EXPECT_EQ(ownWriteSequence, 0u);
+    EXPECT_EQ(gCapture.ownWriteSequence, 0u);
     EXPECT_EQ(driverSees(CF_UNICODETEXT, utf16z(u"keep me")), 0u);
 }
 
@@ -131,6 +131,24 @@ TEST_F(ClipboardIo, WriteWhileAnotherProgramHoldsTheClipboard) {
     EXPECT_EQ(statusText, u"Clipboard unavailable.");
     EXPECT_EQ(other.driver.waitExit(10000), 0u);
     EXPECT_EQ(readClipboardText(), u"keep me");
+}
+
+// The guarded form of the shared write (Smart Paste's): a copy made by someone else since the
+// given sequence number stays, and nothing is recorded as the program's own.
+TEST_F(ClipboardIo, GuardedWriteKeepsACopyMadeSinceItsSequenceNumber) {
+    ASSERT_EQ(runDriver(L"set-text first"), 0u);
+    const DWORD seen = GetClipboardSequenceNumber();
+    ASSERT_EQ(runDriver(L"set-text \"newer copy\""), 0u);
+    const Bytes text = utf16z(u"converted");
+    EXPECT_EQ(writeOwnClipboardBlock(CF_UNICODETEXT, text.data(), text.size(), seen), ClipboardWrite::ChangedMeanwhile);
+    EXPECT_EQ(gCapture.ownWriteSequence, 0u);
+    EXPECT_EQ(readClipboardText(), u"newer copy");
+
+    const DWORD now = GetClipboardSequenceNumber();
+    EXPECT_EQ(writeOwnClipboardBlock(CF_UNICODETEXT, text.data(), text.size(), now), ClipboardWrite::Written);
+    EXPECT_EQ(gCapture.ownWriteSequence, GetClipboardSequenceNumber());
+    EXPECT_EQ(readClipboardText(), u"converted");
+    EXPECT_EQ(statusText, u"");  // the caller reports
 }
 
 TEST_F(ClipboardIo, ReadTextWrittenByAnotherProgram) {
@@ -206,7 +224,7 @@ TEST_F(ClipboardIo, UseClipPutsBackTheExactBytesInItsOwnFormat) {
 
         useClip(1);
         EXPECT_EQ(statusText, u"Copied. Use Ctrl + V to paste.");
-        EXPECT_EQ(ownWriteSequence, GetClipboardSequenceNumber());
+        EXPECT_EQ(gCapture.ownWriteSequence, GetClipboardSequenceNumber());
         EXPECT_EQ(driverSees(row.clip.format, row.clip.payload), 0u);
         // Nothing of the program's own beside the format (the system may add converted forms).
         const std::vector<UINT> formats = clipboardFormats();
@@ -221,7 +239,7 @@ TEST_F(ClipboardIo, UseClipPutsBackTheExactBytesInItsOwnFormat) {
         EXPECT_EQ(clipAt(gClipHistory, 1)->payload, row.clip.payload);
         EXPECT_EQ(clipAt(gClipHistory, 2)->preview, u"older");
         // Copy only: no paste is armed and the window is not minimised.
-        EXPECT_EQ(gPendingPasteBack.window, nullptr);
+        EXPECT_EQ(gPasteBack.pending.window, nullptr);
         EXPECT_FALSE(IsIconic(gShell.mainWindow));
     }
 }
@@ -235,7 +253,7 @@ TEST_F(ClipboardIo, UseClipOutsideTheHistoryDoesNothing) {
         useClip(position);
         EXPECT_EQ(GetClipboardSequenceNumber(), before);
         EXPECT_EQ(statusText, u"");
-        EXPECT_EQ(ownWriteSequence, 0u);
+        EXPECT_EQ(gCapture.ownWriteSequence, 0u);
     }
     EXPECT_EQ(driverSees(CF_UNICODETEXT, utf16z(u"untouched")), 0u);
 }

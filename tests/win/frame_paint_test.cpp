@@ -381,7 +381,7 @@ TEST_F(MainWindowInTest, PageKeysWrapAndSwitchingClearsStatusAndSelection) {
 }
 
 TEST_F(MainWindowInTest, OnOtherPagesEscShowsTheClipboardPageAndTypingDoesNothing) {
-    searchText.clear();
+    gList.searchText.clear();
     for (int32_t page : {1, 2, 3, 4}) {
         SCOPED_TRACE(page);
         dispatchCommand(pageCommand(page));
@@ -389,12 +389,12 @@ TEST_F(MainWindowInTest, OnOtherPagesEscShowsTheClipboardPageAndTypingDoesNothin
         EXPECT_EQ(currentPage, page);
         SendMessageW(window_, WM_KEYDOWN, VK_ESCAPE, 0);
         EXPECT_EQ(currentPage, 0);
-        EXPECT_TRUE(searchText.empty());
+        EXPECT_TRUE(gList.searchText.empty());
     }
 }
 
 TEST_F(MainWindowInTest, SpaceThatShowsTheClipboardPageTypesNoSpaceIntoTheSearch) {
-    searchText.clear();
+    gList.searchText.clear();
     dispatchCommand(pageCommand(3));
     paintNow();
     gInteraction.selectedId = pageCommand(0);  // Tab has reached the rail's Clipboard item
@@ -402,11 +402,11 @@ TEST_F(MainWindowInTest, SpaceThatShowsTheClipboardPageTypesNoSpaceIntoTheSearch
     SendMessageW(window_, WM_KEYDOWN, VK_SPACE, 0);
     SendMessageW(window_, WM_CHAR, L' ', 0);
     EXPECT_EQ(currentPage, 0);
-    EXPECT_TRUE(searchText.empty());
+    EXPECT_TRUE(gList.searchText.empty());
     // Typing a space afterwards still goes into the search.
     SendMessageW(window_, WM_CHAR, L' ', 0);
-    EXPECT_EQ(searchText, u" ");
-    searchText.clear();
+    EXPECT_EQ(gList.searchText, u" ");
+    gList.searchText.clear();
 }
 
 TEST_F(MainWindowInTest, TabWalksTheRegionsAndEnterRunsTheSelection) {

@@ -116,15 +116,15 @@ protected:
         ASSERT_NE(gShell.mainWindow, nullptr);
         clearClips(gClipHistory);
         statusText.clear();
-        gPasteTarget = {};
-        gPendingPasteBack = {};
+        gPasteBack.target = {};
+        gPasteBack.pending = {};
         gPreviousWindow = {};
-        pasteBackOn = false;
+        gPasteBack.pasteBackOn = false;
     }
     void TearDown() override {
         sendKeys({{VK_CONTROL, true}});
         clearClips(gClipHistory);
-        pasteBackOn = false;
+        gPasteBack.pasteBackOn = false;
         gPreviousWindow = {};
     }
     // Paste back chosen, the driver recorded as the previous window and in front, one clip stored.
@@ -136,7 +136,7 @@ protected:
         ASSERT_EQ(gPreviousWindow.processId, destination.processId());
         clearClips(gClipHistory);
         ASSERT_EQ(addClip(gClipHistory, textClip(kClipText)), AddClipResult::Added);
-        pasteBackOn = true;
+        gPasteBack.pasteBackOn = true;
     }
     // Types a marker key into whatever has the focus and waits until it shows in an edit box: any
     // Ctrl + V sent before it would have been handled first.
@@ -218,14 +218,14 @@ TEST_F(PasteBack, UnsuitableWindowGetsTheClipCopiedOnly) {
     ASSERT_TRUE(driver.inFront());
     rememberPreviousWindow(driver.window);
     ASSERT_EQ(addClip(gClipHistory, textClip(kClipText)), AddClipResult::Added);
-    pasteBackOn = true;
-    gPasteTarget = {driver.window, driver.firstEdit, driver.processId(), u"stale"};
+    gPasteBack.pasteBackOn = true;
+    gPasteBack.target = {driver.window, driver.firstEdit, driver.processId(), u"stale"};
     useClip(0);
     EXPECT_EQ(statusText, u"Copied. Use Ctrl + V to paste.");
-    EXPECT_EQ(ownWriteSequence, GetClipboardSequenceNumber());
+    EXPECT_EQ(gCapture.ownWriteSequence, GetClipboardSequenceNumber());
     // The refused target replaces the remembered one; nothing is armed, nothing minimised.
-    EXPECT_EQ(gPasteTarget.topWindow, nullptr);
-    EXPECT_EQ(gPendingPasteBack.window, nullptr);
+    EXPECT_EQ(gPasteBack.target.topWindow, nullptr);
+    EXPECT_EQ(gPasteBack.pending.window, nullptr);
     EXPECT_FALSE(IsIconic(gShell.mainWindow));
     typeMarker(driver);
     EXPECT_EQ(gPasteTimerTicks, 0);
@@ -233,14 +233,14 @@ TEST_F(PasteBack, UnsuitableWindowGetsTheClipCopiedOnly) {
 
 TEST_F(PasteBack, CopyOnlyNeverPastesIntoAFitDestination) {
     prepare(driver);
-    pasteBackOn = false;
+    gPasteBack.pasteBackOn = false;
     RECT before{};
     GetWindowRect(gShell.mainWindow, &before);
     useClip(0);
     EXPECT_EQ(statusText, u"Copied. Use Ctrl + V to paste.");
-    EXPECT_EQ(ownWriteSequence, GetClipboardSequenceNumber());
-    EXPECT_EQ(gPasteTarget.topWindow, nullptr);
-    EXPECT_EQ(gPendingPasteBack.window, nullptr);
+    EXPECT_EQ(gCapture.ownWriteSequence, GetClipboardSequenceNumber());
+    EXPECT_EQ(gPasteBack.target.topWindow, nullptr);
+    EXPECT_EQ(gPasteBack.pending.window, nullptr);
     EXPECT_FALSE(IsIconic(gShell.mainWindow));
     RECT after{};
     GetWindowRect(gShell.mainWindow, &after);
@@ -255,13 +255,13 @@ TEST_F(PasteBack, CtrlVLandsInTheFocusedEdit) {
     const uint64_t before = GetTickCount64();
     useClip(0);
     EXPECT_EQ(statusText, u"Copied. Use Ctrl + V to paste.");
-    EXPECT_EQ(gPasteTarget.topWindow, driver.window);
-    EXPECT_EQ(gPasteTarget.focusWindow, driver.firstEdit);
-    EXPECT_EQ(gPendingPasteBack.window, driver.window);
-    EXPECT_EQ(gPendingPasteBack.processId, driver.processId());
-    EXPECT_EQ(gPendingPasteBack.expectedSequence, ownWriteSequence);
-    EXPECT_GE(gPendingPasteBack.deadline, before + 950);
-    EXPECT_LE(gPendingPasteBack.deadline, GetTickCount64() + 950);
+    EXPECT_EQ(gPasteBack.target.topWindow, driver.window);
+    EXPECT_EQ(gPasteBack.target.focusWindow, driver.firstEdit);
+    EXPECT_EQ(gPasteBack.pending.window, driver.window);
+    EXPECT_EQ(gPasteBack.pending.processId, driver.processId());
+    EXPECT_EQ(gPasteBack.pending.expectedSequence, gCapture.ownWriteSequence);
+    EXPECT_GE(gPasteBack.pending.deadline, before + 950);
+    EXPECT_LE(gPasteBack.pending.deadline, GetTickCount64() + 950);
     EXPECT_TRUE(IsIconic(gShell.mainWindow));
     EXPECT_TRUE(waitFor([&] { return textOf(driver.firstEdit) == L"pasted by Tarnwell"; }));
     EXPECT_EQ(gPasteTimerTicks, 1);
@@ -293,7 +293,7 @@ TEST_F(PasteBack, NothingIsSentWhenTheDestinationChangesBeforeTheTick) {
         prepare(destination);
         gPasteTimerTicks = 0;
         useClip(0);
-        ASSERT_EQ(gPendingPasteBack.window, destination.window);
+        ASSERT_EQ(gPasteBack.pending.window, destination.window);
         row.change(destination);
         ASSERT_TRUE(waitFor([] { return gPasteTimerTicks >= 1; }));
         if (frontWindow) DestroyWindow(frontWindow);
@@ -315,7 +315,7 @@ TEST_F(PasteBack, HeldCtrlDelaysThePasteUntilReleased) {
     // 160 ms, then 60-ms steps while Ctrl is down.
     ASSERT_TRUE(waitFor([] { return gPasteTimerTicks >= 3; }));
     EXPECT_EQ(textOf(driver.firstEdit), L"");
-    EXPECT_LT(GetTickCount64(), gPendingPasteBack.deadline) << "the machine was too slow to test the release in time";
+    EXPECT_LT(GetTickCount64(), gPasteBack.pending.deadline) << "the machine was too slow to test the release in time";
     sendKeys({{VK_CONTROL, true}});
     EXPECT_TRUE(waitFor([&] { return textOf(driver.firstEdit) == L"pasted by Tarnwell"; }));
 }
@@ -326,7 +326,7 @@ TEST_F(PasteBack, CtrlReleasedAfterTheDeadlinePastesNothing) {
     ASSERT_TRUE(waitFor([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0; }));
     useClip(0);
     // The first tick after the deadline gives up instead of re-arming.
-    ASSERT_TRUE(waitFor([] { return gLastPasteTickAt > gPendingPasteBack.deadline; }));
+    ASSERT_TRUE(waitFor([] { return gLastPasteTickAt > gPasteBack.pending.deadline; }));
     const int ticks = gPasteTimerTicks;
     sendKeys({{VK_CONTROL, true}});
     ASSERT_TRUE(waitFor([] { return (GetAsyncKeyState(VK_CONTROL) & 0x8000) == 0; }));
@@ -374,13 +374,13 @@ TEST_F(PasteBack, MainWindowInFrontWhenTheClipIsUsed) {
         1500);
     useClip(0);
     EXPECT_EQ(statusText, u"Copied. Use Ctrl + V to paste.");
-    EXPECT_EQ(ownWriteSequence, GetClipboardSequenceNumber());
+    EXPECT_EQ(gCapture.ownWriteSequence, GetClipboardSequenceNumber());
     RecordProperty("destinationFocusReported", focusDropped ? "no" : "yes");
     if (focusDropped) {
         // Wine: the guard refuses for want of a focus window; nothing is armed or minimised.
         EXPECT_EQ(judgePasteTarget(probe), TargetVerdict::NoFocus);
-        EXPECT_EQ(gPasteTarget.topWindow, nullptr);
-        EXPECT_EQ(gPendingPasteBack.window, nullptr);
+        EXPECT_EQ(gPasteBack.target.topWindow, nullptr);
+        EXPECT_EQ(gPasteBack.pending.window, nullptr);
         EXPECT_FALSE(IsIconic(gShell.mainWindow));
         typeMarker(driver);
         EXPECT_EQ(textOf(driver.firstEdit), L"q");

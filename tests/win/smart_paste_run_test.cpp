@@ -132,10 +132,10 @@ protected:
         gShell.instance = GetModuleHandleW(nullptr);
         gShell.modalActive = false;
         statusText = u"before";
-        ownWriteSequence = 0;
+        gCapture.ownWriteSequence = 0;
         // Start-up registers these two markers once.
-        canIgnoreFormat = RegisterClipboardFormatW(L"CanIgnoreClipboardHistory");
-        canIncludeFormat = RegisterClipboardFormatW(L"CanIncludeInClipboardHistory");
+        gCapture.canIgnoreFormat = RegisterClipboardFormatW(L"CanIgnoreClipboardHistory");
+        gCapture.canIncludeFormat = RegisterClipboardFormatW(L"CanIncludeInClipboardHistory");
         gPalette = Palette{};
         gPalette.background = 0xF5F5F5;
         gPalette.surface = 0xFFFFFF;
@@ -185,7 +185,7 @@ TEST_F(SmartPasteRunTest, CopyPutsTheChosenFormOnTheClipboardAsOwnWrite) {
     EXPECT_EQ(clipboardText(), kCleanLink);
     EXPECT_EQ(statusText, u"Copied \u00B7 Link without tracking parameters");
     // Capture compares against this number: the write must carry it.
-    EXPECT_EQ(ownWriteSequence, GetClipboardSequenceNumber());
+    EXPECT_EQ(gCapture.ownWriteSequence, GetClipboardSequenceNumber());
     // The run deleted the dialog's font and both brushes.
     EXPECT_EQ(gdiLiveObjectCount(), gdiBefore);
 }
