@@ -3,7 +3,10 @@
 #include "app/command_ids.h"
 #include "app/page_switch_win.h"
 #include "app/pages.h"
+#include "app/placement_win.h"
 #include "app/shell_win.h"
+#include "settings/open_settings_win.h"
+#include "settings/palette_win.h"
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
 #include "tools/tool_commands_win.h"
@@ -25,6 +28,27 @@ void toggleRail() {
 
 }  // namespace
 
+void openSettingsOverMain(bool welcome) {
+    bool saved = false;
+    {
+        ModalScope modal;
+        saved = openSettings(gShell.mainWindow, welcome);
+    }
+    if (saved) {
+        applySettings();
+        return;
+    }
+    // The palette and the animations flag follow the restored choices and the current state of
+    // Windows, whatever changed while the window was open.
+    computePalette(gShell.mainWindow);
+    gShell.animationsEnabled = animationsAllowed();
+    invalidateMain();
+}
+
+void welcomeAtFirstStart() {
+    if (welcomeDue()) openSettingsOverMain(true);
+}
+
 void dispatchCommand(int32_t id) {
     switch (routeCommand(id)) {
     case CommandRoute::ToggleRail:
@@ -34,7 +58,7 @@ void dispatchCommand(int32_t id) {
         if (const CommandId chosen = showActionsMenu(); chosen != kNoCommand) dispatchCommand(chosen);
         return;
     case CommandRoute::Settings:
-        // The settings window does not exist yet.
+        openSettingsOverMain(false);
         return;
     case CommandRoute::ShowPage:
         showPage(id - cmd::firstPage);

@@ -3,6 +3,7 @@
 #include <gdiplus.h>
 #include <roapi.h>
 
+#include "app/commands_win.h"
 #include "app/main_window_win.h"
 #include "app/placement_win.h"
 #include "app/shell_win.h"
@@ -99,6 +100,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     initAfterCreate();
     applySettings();
     showMainWindow();
+    welcomeAtFirstStart();
 
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {

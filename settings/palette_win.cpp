@@ -52,7 +52,9 @@ bool systemPrefersDark() {
                             highContrast ? GetSysColor(COLOR_WINDOW) : 0);
 }
 
-void computePalette(HWND window) {
+namespace {
+
+AppearanceInputs appearanceNow() {
     AppearanceInputs in;
     in.theme = gPreferences.theme;
     in.accentChoice = gPreferences.accentChoice;
@@ -60,7 +62,13 @@ void computePalette(HWND window) {
     in.systemDark = windowsAsksForDark();
     in.highContrast = isHighContrast();
     in.system = systemColours();
-    gPalette = paletteFor(in);
+    return in;
+}
+
+}  // namespace
+
+void computePalette(HWND window) {
+    gPalette = paletteFor(appearanceNow());
     if (window) setDwmDword(window, kDwmUseImmersiveDarkMode, gPalette.isDark ? 1 : 0);
 }
 
@@ -83,6 +91,8 @@ void applyWindowEffects(HWND window) {
         SetWindowLongPtrW(window, GWL_EXSTYLE, exStyle & ~static_cast<LONG_PTR>(WS_EX_LAYERED));
     }
 }
+
+SettingsPalette currentSettingsPalette() { return settingsPaletteFor(appearanceNow()); }
 
 bool animationsAllowed() {
     BOOL clientAnimation = TRUE;  // a failed call counts as on

@@ -49,13 +49,22 @@ uint32_t readAppSetting(const wchar_t* name, uint32_t defaultValue) { return rea
 bool writeAppSetting(const wchar_t* name, uint32_t value) { return writeDword(programKey(), name, value); }
 
 std::wstring readRunEntry() {
-    // 2048 bytes: up to 1023 characters and the terminator; anything longer reads as "?".
-    wchar_t buffer[1024] = {};
-    DWORD size = sizeof buffer;
+    // Sized by the registry, not by a fixed buffer: a long program path must still read back as
+    // this program's own command, or the row could never be switched off again.
     const std::wstring runKey = toWide(kRunKeyPath);
     const std::wstring name = toWide(gPreferences.productName);
-    const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, runKey.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, buffer, &size);
-    if (status == ERROR_SUCCESS) return std::wstring(buffer);
-    if (status == ERROR_FILE_NOT_FOUND) return L"";
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        DWORD size = 0;
+        LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, runKey.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, nullptr, &size);
+        if (status == ERROR_FILE_NOT_FOUND) return L"";
+        if (status != ERROR_SUCCESS) return L"?";
+        std::vector<wchar_t> buffer(size / sizeof(wchar_t) + 1, L'\0');
+        size = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
+        status = RegGetValueW(HKEY_CURRENT_USER, runKey.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, buffer.data(), &size);
+        if (status == ERROR_MORE_DATA) continue;  // grew between the two calls
+        if (status == ERROR_FILE_NOT_FOUND) return L"";
+        if (status != ERROR_SUCCESS) return L"?";
+        return std::wstring(buffer.data());
+    }
     return L"?";
 }

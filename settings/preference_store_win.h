@@ -15,6 +15,6 @@ bool writePreference(const wchar_t* name, uint32_t value);
 uint32_t readAppSetting(const wchar_t* name, uint32_t defaultValue);
 bool writeAppSetting(const wchar_t* name, uint32_t value);
 
-// The Run value named after the product: its text, "" when absent, "?" when unreadable (another
-// type, too long, access denied).
+// The Run value named after the product: its text of any length, "" when absent, "?" when
+// unreadable (another type, access denied).
 std::wstring readRunEntry();

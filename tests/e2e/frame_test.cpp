@@ -124,8 +124,11 @@ TEST_F(Frame, ShiftTabSelectsTheSettingsItemWithAnAccentOutline) {
     bool outlined = false;
     for (int x = 6; x <= 9 && !outlined; ++x) outlined = clientPixel(app_.window, x, 575) == kAccent;
     EXPECT_TRUE(outlined);
-    // Enter runs the selection: F2's command does nothing yet, and the window stays as it is.
+    // Enter runs the selection: the settings window opens over the page; Esc leaves it again.
     pressKey(VK_RETURN);
+    ASSERT_TRUE(waitFor([&] { return findSettingsWindow(app_.window) != nullptr; }));
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitFor([&] { return findSettingsWindow(app_.window) == nullptr; }));
     EXPECT_TRUE(showsPage(0));
 }
 

@@ -2,15 +2,36 @@
 
 HWND findTarnwellWindow() { return FindWindowW(kTarnwellClass, nullptr); }
 
-bool TarnwellApp::start(const std::wstring& arguments) {
+namespace {
+
+constexpr wchar_t kPreferencesKey[] = L"Software\\Fellmoor\\Preferences\\Tarnwell";
+
+bool startProgram(TarnwellApp& app, const std::wstring& arguments) {
     std::wstring line = quoted(tarnwellExePath());
     if (!arguments.empty()) line += L" " + arguments;
-    if (!process.start(line)) return false;
+    if (!app.process.start(line)) return false;
     return waitFor([&] {
-        window = findTarnwellWindow();
-        return window != nullptr && IsWindowVisible(window);
+        app.window = findTarnwellWindow();
+        return app.window != nullptr && IsWindowVisible(app.window);
     });
 }
+
+}  // namespace
+
+bool TarnwellApp::start(const std::wstring& arguments) {
+    const DWORD welcomed = 1;
+    RegSetKeyValueW(HKEY_CURRENT_USER, kPreferencesKey, L"Welcomed", REG_DWORD, &welcomed, sizeof welcomed);
+    return startProgram(*this, arguments);
+}
+
+bool TarnwellApp::startFirstTime() {
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kPreferencesKey, L"Welcomed");
+    return startProgram(*this, L"");
+}
+
+bool TarnwellApp::startAsIs() { return startProgram(*this, L""); }
+
+HWND findSettingsWindow(HWND mainWindow) { return FindWindowExW(mainWindow, nullptr, L"FM.InlineSettings", nullptr); }
 
 DWORD TarnwellApp::close(DWORD timeoutMs) {
     if (window) PostMessageW(window, WM_CLOSE, 0, 0);

@@ -451,9 +451,16 @@ TEST_F(MainWindowInTest, PressMoveOffAndReleaseRunsNothing) {
 }
 
 TEST_F(MainWindowInTest, FunctionKeysIgnoreAutoRepeatAndModalState) {
-    // F2 opens nothing yet (the settings window does not exist yet), but it is swallowed either way.
+    // F2 opens the settings window and runs it until it is left (here by the Esc queued first);
+    // the key never reaches the page.
+    PostMessageW(window_, WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_EQ(SendMessageW(window_, WM_KEYDOWN, VK_F2, 0), 0);
+    EXPECT_EQ(FindWindowExW(window_, nullptr, L"FM.InlineSettings", nullptr), nullptr);
+    EXPECT_FALSE(gShell.modalActive);
+    // Held down, F2 does not open it again; while a modal screen runs, neither key does anything.
+    EXPECT_EQ(SendMessageW(window_, WM_KEYDOWN, VK_F2, 1 << 30), 0);
     gShell.modalActive = true;
+    EXPECT_EQ(SendMessageW(window_, WM_KEYDOWN, VK_F2, 0), 0);
     EXPECT_EQ(SendMessageW(window_, WM_SYSKEYDOWN, VK_F10, 0), 0);  // no menu while modal
     gShell.modalActive = false;
     EXPECT_EQ(SendMessageW(window_, WM_SYSKEYDOWN, VK_F10, 1 << 30), 0);  // auto-repeat: no menu

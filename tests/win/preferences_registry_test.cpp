@@ -85,14 +85,20 @@ TEST_F(PreferenceStore, WritesCreateTheKeyAndReadBack) {
     EXPECT_EQ(foldExpiryMinutes(readAppSetting(L"Life", 60)), 5);
 }
 
-TEST_F(PreferenceStore, RunEntryReadsItsTextOrQuestionMark) {
+TEST_F(PreferenceStore, RunEntryReadsItsTextOfAnyLengthOrQuestionMark) {
     loadPreferences(u"Tarnwell", 'V');
     setString(kRunKey, L"Tarnwell", L"\"C:\\Tarnwell.exe\"");
     EXPECT_EQ(readRunEntry(), L"\"C:\\Tarnwell.exe\"");
     setString(kRunKey, L"Tarnwell", std::wstring(1023, L'x'));
     EXPECT_EQ(readRunEntry(), std::wstring(1023, L'x'));
+    // A long program path still reads back whole, so the program recognises its own command.
     setString(kRunKey, L"Tarnwell", std::wstring(1024, L'x'));
-    EXPECT_EQ(readRunEntry(), L"?");
+    EXPECT_EQ(readRunEntry(), std::wstring(1024, L'x'));
+    const std::wstring longCommand = L"\"C:\\" + std::wstring(4000, L'd') + L"\\Tarnwell.exe\"";
+    setString(kRunKey, L"Tarnwell", longCommand);
+    EXPECT_EQ(readRunEntry(), longCommand);
+    setString(kRunKey, L"Tarnwell", L"");
+    EXPECT_EQ(readRunEntry(), L"");
     setDword(kRunKey, L"Tarnwell", 1);
     EXPECT_EQ(readRunEntry(), L"?");
 }

@@ -1,0 +1,238 @@
+#include "settings/settings_paint_win.h"
+
+#include "base/utf16_win.h"
+#include "settings/palette_win.h"
+#include "settings/preferences.h"
+#include "settings/settings_layout_win.h"
+
+#include <string>
+
+namespace {
+
+constexpr UINT kTextFlags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+constexpr int kAppIconResource = 101;
+
+// Drawing in logical units at the window's scale.
+struct Canvas {
+    HDC dc;
+    int32_t scale;
+
+    int32_t s(int32_t v) const { return MulDiv(v, scale, 96); }
+
+    void roundRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, COLORREF fill, COLORREF outline) const {
+        if (w <= 0 || h <= 0) return;
+        Brush brush(CreateSolidBrush(fill));
+        Pen pen(CreatePen(PS_SOLID, 1, outline));
+        SavedDcState saved(dc);
+        SelectObject(dc, brush.get());
+        SelectObject(dc, pen.get());
+        RoundRect(dc, s(x), s(y), s(x + w), s(y + h), 2 * s(radius), 2 * s(radius));
+    }
+    void roundRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, COLORREF fill) const {
+        roundRect(x, y, w, h, radius, fill, fill);
+    }
+
+    void fill(int32_t x, int32_t y, int32_t w, int32_t h, COLORREF colour) const {
+        Brush brush(CreateSolidBrush(colour));
+        const RECT rect{s(x), s(y), s(x + w), s(y + h)};
+        FillRect(dc, &rect, brush.get());
+    }
+
+    void text(std::wstring_view text, int32_t x, int32_t y, int32_t w, int32_t h, int32_t size, COLORREF colour,
+              int32_t weight, UINT flags = kTextFlags) const {
+        if (w <= 0 || h <= 0) return;
+        Font font(CreateFontW(-s(size), 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                              CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Segoe UI"));
+        SavedDcState saved(dc);
+        SelectObject(dc, font.get());
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, colour);
+        RECT rect{s(x), s(y), s(x + w), s(y + h)};
+        DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect, flags | DT_NOPREFIX);
+    }
+
+    void appIcon(int32_t x, int32_t y, int32_t size) const {
+        const int32_t pixels = s(size);
+        // Shared icons belong to the system; they are never destroyed.
+        auto* icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kAppIconResource),
+                                                   IMAGE_ICON, pixels, pixels, LR_SHARED));
+        if (icon) DrawIconEx(dc, s(x), s(y), icon, pixels, pixels, 0, nullptr, DI_NORMAL);
+    }
+};
+
+std::wstring wide(std::u16string_view text) { return toWide(text); }
+
+void paintWelcome(const SettingsState& state, const Canvas& c) {
+    const SettingsPalette& p = state.colours;
+    const int32_t w = state.logicalWidth, h = state.logicalHeight;
+    const int32_t b = w / 2, m = h / 2;
+    c.fill(0, 0, w + 1, h + 1, p.background);
+    const Box card = welcomeCard(w, h);
+    c.roundRect(card.x, card.y, card.width, card.height, 14, p.surface, p.divider);
+    c.appIcon(b - 207, m - 145, 52);
+    c.text(wide(gPreferences.productName) + L"    /    1.1", b - 140, m - 140, 340, 39, 15, p.mutedText, 600);
+    c.text(L"Choose what to remember", b - 207, m - 77, 426, 39, 24, p.text, 600);
+    c.text(L"Turn on history to collect new copies. Try Ctrl + Shift + V in Tarnwell for Smart Paste. "
+           L"Pause history before copying passwords or sensitive text.",
+           b - 207, m - 26, 418, 94, 15, p.mutedText, 400, DT_WORDBREAK);
+    c.text(L"Press F2 any time to change your settings.", b - 207, m + 54, 418, 26, 13, p.mutedText, 400);
+}
+
+void paintRows(const SettingsState& state, const Canvas& c) {
+    const SettingsPalette& p = state.colours;
+    const int32_t h = state.logicalHeight;
+    const int32_t left = state.columns.columnLeft, right = state.columns.columnRight;
+    const int32_t rowHeight = state.rowHeight();
+    const bool highContrast = isHighContrast();
+    SavedDcState saved(c.dc);
+    IntersectClipRect(c.dc, 0, c.s(128), c.s(state.logicalWidth + 1), c.s(h - 66));
+    for (const VisibleRow& row : state.visibleRows) {
+        const int32_t top = row.top - state.scroll;
+        if (top + rowHeight < 128 || top >= h - 66) continue;
+        const SettingItem* item = findSettingItem(row.id);
+        if (!item) continue;
+        c.roundRect(left, top, right - left, rowHeight, 5, p.surface, highContrast ? p.divider : p.surface);
+        const int32_t textWidth = right - left - (isToggleItem(row.id) ? 132 : 214);
+        const int32_t percent = 100 + 10 * gPreferences.textSize;
+        c.text(wide(item->title), left + 17, top + rowHeight / 2 - 22, textWidth, 23, MulDiv(14, percent, 100), p.text, 600);
+        const std::u16string_view description =
+            row.id == settings_id::launch && state.launchManaged ? kManagedElsewhere : item->description;
+        c.text(wide(description), left + 17, top + rowHeight / 2 + 2, textWidth, 21, MulDiv(12, percent, 100),
+               p.mutedText, 400);
+    }
+}
+
+void paintSettings(const SettingsState& state, const Canvas& c) {
+    const SettingsPalette& p = state.colours;
+    const int32_t w = state.logicalWidth, h = state.logicalHeight;
+    const int32_t sidebar = state.columns.sidebarWidth;
+    const int32_t left = state.columns.columnLeft, right = state.columns.columnRight;
+    c.fill(0, 0, w + 1, h + 1, p.background);
+    c.fill(0, 0, sidebar, h, p.sidebar);
+    c.fill(sidebar, 0, 1, h, p.divider);
+    c.text(L"Settings", 20, 62, sidebar - 30, 34, 21, p.text, 600);
+    c.appIcon(20, h - 56, 31);
+    c.text(wide(gPreferences.productName), 60, h - 57, sidebar - 65, 32, 14, p.text, 600);
+    const std::wstring title =
+        state.query.empty() ? wide(kSectionNames[static_cast<size_t>(state.section)]) : L"Search results";
+    c.text(title, left, 16, right - left, 48, 26, p.text, 600);
+    const bool searchFocused = GetFocus() == settingsControl(state, settings_id::search);
+    c.roundRect(left, 77, right - left, 38, 7, p.surface, searchFocused ? p.accent : p.divider);
+    c.text(L"Search", left + 14, 77, 68, 38, 14, p.mutedText, 600);
+    if (state.visibleRows.empty())
+        c.text(L"No settings found. Try a shorter search.", left, 143, right - left, 32, 15, p.mutedText, 400);
+    paintRows(state, c);
+    if (const auto thumb = scrollThumb(state.scroll, state.maxScroll, right, h))
+        c.roundRect(thumb->x, thumb->y, thumb->width, thumb->height, 2, p.mutedText);
+    c.fill(left, h - 66, right - left, 1, p.divider);
+}
+
+enum class ControlKind { Navigation, Item, Action };
+
+ControlKind kindOf(int32_t id) {
+    if (id == settings_id::leave || (id >= settings_id::firstSection && id < settings_id::firstSection + kSectionCount))
+        return ControlKind::Navigation;
+    if (id >= 100) return ControlKind::Item;
+    return ControlKind::Action;
+}
+
+}  // namespace
+
+void paintSettingsWindow(SettingsState& state) {
+    PaintDc paint(state.window);
+    RECT client{};
+    GetClientRect(state.window, &client);
+    if (client.right <= 0 || client.bottom <= 0) return;
+    MemoryDc memory(paint.get());
+    Bitmap bitmap(CreateCompatibleBitmap(paint.get(), client.right, client.bottom));
+    {
+        SelectionGuard selected(memory.get(), bitmap.get());
+        const Canvas canvas{memory.get(), state.scale};
+        if (state.welcomeMode)
+            paintWelcome(state, canvas);
+        else
+            paintSettings(state, canvas);
+        BitBlt(paint.get(), 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
+    }
+}
+
+void paintSettingsControl(const SettingsState& state, const DRAWITEMSTRUCT& item) {
+    const SettingsPalette& p = state.colours;
+    const Canvas c{item.hDC, state.scale};
+    const auto id = static_cast<int32_t>(item.CtlID);
+    const int32_t w = MulDiv(item.rcItem.right, 96, state.scale);
+    const int32_t h = MulDiv(item.rcItem.bottom, 96, state.scale);
+    const ControlKind kind = kindOf(id);
+    const bool toggle = isToggleItem(id);
+    const bool slider = id == settings_id::glass;
+    const bool currentSection = state.query.empty() && id == settings_id::firstSection + state.section;
+
+    COLORREF surround = p.surface;
+    if (!state.welcomeMode) surround = kind == ControlKind::Navigation ? p.sidebar : kind == ControlKind::Item ? p.surface : p.background;
+    COLORREF face = p.surface;
+    if (id == settings_id::primary) face = p.accent;
+    else if (currentSection) face = p.control;
+    else if (kind == ControlKind::Navigation || toggle) face = surround;
+    else if (kind == ControlKind::Item) face = p.control;
+    if (item.itemState & ODS_SELECTED) face = p.divider;
+    COLORREF outline = face;
+    if (item.itemState & ODS_FOCUS) outline = p.accent;
+    else if (!toggle && id != settings_id::primary && kind != ControlKind::Navigation) outline = p.divider;
+
+    c.fill(0, 0, w + 1, h + 1, surround);
+    c.roundRect(1, 1, w - 2, h - 2, 6, face, outline);
+    if (currentSection) c.roundRect(2, h / 2 - 8, 3, 16, 2, p.accent);
+
+    if (toggle) {
+        const std::wstring value = wide(valueText(id, gPreferences, state.launchWanted));
+        const bool on = value == L"On";
+        c.text(value, 5, 0, 34, h, 13, p.mutedText, 400);
+        if (on)
+            c.roundRect(w - 46, h / 2 - 10, 40, 20, 10, p.accent, p.accent);
+        else
+            c.roundRect(w - 46, h / 2 - 10, 40, 20, 10, p.control, p.mutedText);
+        c.roundRect(on ? w - 22 : w - 42, h / 2 - 6, 12, 12, 6, on ? p.onAccent : p.mutedText);
+        return;
+    }
+    if (slider) {
+        const int32_t glass = gPreferences.glass;
+        c.roundRect(11, h / 2 - 2, 104, 4, 2, p.mutedText);
+        c.roundRect(11, h / 2 - 2, glass * 104 / 100, 4, 2, p.accent);
+        c.roundRect(glass * 104 / 100 + 5, h / 2 - 6, 12, 12, 6, p.accent);
+        c.text(wide(valueText(id, gPreferences, state.launchWanted)), 120, 0, 51, h, 13, p.text, 400);
+        return;
+    }
+
+    std::wstring text;
+    if (kind == ControlKind::Item) {
+        text = wide(valueText(id, gPreferences, state.launchWanted));
+    } else if (id == settings_id::leave && !state.welcomeMode) {
+        text = L"\u2039    " + wide(gPreferences.productName);
+    } else {
+        wchar_t buffer[90] = {};
+        GetWindowTextW(item.hwndItem, buffer, 90);
+        text = buffer;
+    }
+    int32_t leftInset = kind == ControlKind::Navigation ? 15 : 10;
+    if (id == settings_id::accent) {
+        c.roundRect(11, h / 2 - 6, 12, 12, 6, p.accent);
+        leftInset = 31;
+    }
+    const int32_t rightInset = kind == ControlKind::Item ? 22 : 10;
+    const bool strong = id == settings_id::primary || currentSection;
+    const COLORREF colour = id == settings_id::primary ? p.onAccent : p.text;
+    UINT flags = kTextFlags;
+    if (kind == ControlKind::Action) flags |= DT_CENTER;
+    c.text(text, leftInset, 0, w - leftInset - rightInset, h, 14, colour, strong ? 600 : 400, flags);
+
+    if (kind == ControlKind::Item) {
+        Brush dot(CreateSolidBrush(p.mutedText));
+        const int32_t size = std::max(1, c.s(2));
+        for (int32_t k = 0; k <= 4; ++k) {
+            for (const int32_t x : {w - 20 + k, w - 12 - k}) {
+                const RECT rect{c.s(x), c.s(h / 2 - 2 + k), c.s(x) + size, c.s(h / 2 - 2 + k) + size};
+                FillRect(item.hDC, &rect, dot.get());
+            }
+        }
+    }
+}

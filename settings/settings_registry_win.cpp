@@ -1,0 +1,75 @@
+#include "settings/settings_registry_win.h"
+
+#include "base/utf16_win.h"
+
+namespace {
+
+std::wstring suiteKey() { return toWide(gPreferences.suiteKeyPath); }
+
+StoredRegistryValue readStored(const std::wstring& key, const std::wstring& name) {
+    StoredRegistryValue stored;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        DWORD size = 0;
+        DWORD type = REG_NONE;
+        if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type, nullptr,
+                         &size) != ERROR_SUCCESS)
+            return stored;
+        std::vector<BYTE> data(size);
+        const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name.c_str(), RRF_RT_ANY | RRF_NOEXPAND,
+                                            &type, data.empty() ? nullptr : data.data(), &size);
+        if (status == ERROR_MORE_DATA) continue;  // changed between the two calls
+        if (status != ERROR_SUCCESS) return stored;
+        data.resize(size);
+        stored.present = true;
+        stored.type = type;
+        stored.data = std::move(data);
+        return stored;
+    }
+    return stored;
+}
+
+}  // namespace
+
+std::array<StoredRegistryValue, 9> readStoredPreferences() {
+    std::array<StoredRegistryValue, 9> values;
+    const auto writes = preferenceWrites(gPreferences);
+    const std::wstring key = suiteKey();
+    for (size_t i = 0; i < writes.size(); ++i) values[i] = readStored(key, toWide(writes[i].name));
+    return values;
+}
+
+void restoreStoredPreferences(const std::array<StoredRegistryValue, 9>& values) {
+    const auto writes = preferenceWrites(gPreferences);
+    const std::wstring key = suiteKey();
+    for (size_t i = 0; i < writes.size(); ++i) {
+        const std::wstring name = toWide(writes[i].name);
+        const StoredRegistryValue& value = values[i];
+        if (value.present)
+            RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), name.c_str(), value.type,
+                            value.data.empty() ? nullptr : value.data.data(), static_cast<DWORD>(value.data.size()));
+        else
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, key.c_str(), name.c_str());
+    }
+}
+
+size_t writeChoicePreferences(const Preferences& prefs, PreferenceWriter write) {
+    size_t written = 0;
+    for (const PreferenceWrite& value : preferenceWrites(prefs)) {
+        if (!write(toWide(value.name).c_str(), value.value)) break;
+        ++written;
+    }
+    return written;
+}
+
+bool writeRunEntry(const std::wstring& command) {
+    const std::wstring key = toWide(kRunKeyPath);
+    const std::wstring name = toWide(gPreferences.productName);
+    const auto bytes = static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t));
+    return RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), name.c_str(), REG_SZ, command.c_str(), bytes) == ERROR_SUCCESS;
+}
+
+bool deleteRunEntry() {
+    const std::wstring key = toWide(kRunKeyPath);
+    const std::wstring name = toWide(gPreferences.productName);
+    return RegDeleteKeyValueW(HKEY_CURRENT_USER, key.c_str(), name.c_str()) == ERROR_SUCCESS;
+}
