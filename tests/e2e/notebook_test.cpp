@@ -4,6 +4,7 @@
 #include "e2e/accessible_reader_win.h"
 #include "e2e/clipboard_user_win.h"
 #include "e2e/screen_win.h"
+#include "e2e/settings_user_win.h"
 #include "e2e/tarnwell_app.h"
 #include "support/clipboard_probe_win.h"
 
@@ -27,14 +28,15 @@ using Bytes = std::vector<uint8_t>;
 HWND editorOf(HWND window) { return GetDlgItem(window, kEditorId); }
 
 // WM_GETTEXT, which the system carries across processes (GetWindowTextW does not for edits).
-std::wstring editorText(HWND window) {
-    HWND editor = editorOf(window);
+std::wstring textOf(HWND editor) {
     const LRESULT length = SendMessageW(editor, WM_GETTEXTLENGTH, 0, 0);
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     const LRESULT copied = SendMessageW(editor, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<size_t>(copied));
     return text;
 }
+
+std::wstring editorText(HWND window) { return textOf(editorOf(window)); }
 
 bool editorReads(HWND window, const std::wstring& expected) {
     return waitFor([&] { return editorText(window) == expected; });
@@ -143,6 +145,21 @@ std::vector<uint32_t> boxChangesFrom(HWND window, PageBox box, const std::vector
     std::vector<uint32_t> now;
     waitFor([&] { return (now = pageBoxPixels(window, box)) != pixels; }, 5000);
     return now;
+}
+
+// Waits until two looks at the client area 200 ms apart show the same pixels: painting has settled.
+bool waitForSteadyClient(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    std::vector<uint32_t> last = screenPixels(client);
+    return waitFor([&] {
+        Sleep(200);
+        std::vector<uint32_t> now = screenPixels(client);
+        const bool steady = now == last;
+        last = std::move(now);
+        return steady;
+    });
 }
 
 class Notebook : public testing::Test {
@@ -459,7 +476,7 @@ TEST_F(NotebookLooks, ScreenshotsLightAndDark) {
         ASSERT_TRUE(editorReads(app.window, note));
         ASSERT_TRUE(statusReads(app.window, L"Unsaved changes"));
         movePointerTo(app.window, 5, 600);
-        Sleep(300);  // the last repaint after the pointer left the button
+        EXPECT_TRUE(waitForSteadyClient(app.window));
         EXPECT_TRUE(saveScreenshot(app.window, name));
         HWND box = askToClose(app);
         ASSERT_NE(box, nullptr);
@@ -467,4 +484,40 @@ TEST_F(NotebookLooks, ScreenshotsLightAndDark) {
         EXPECT_EQ(app.process.waitExit(10000), 0u);
     }
     setPreference(L"Theme", 0);
+}
+
+class NotebookUnderSettings : public Notebook {};
+
+TEST_F(NotebookUnderSettings, EditorStepsAsideWhileTheSettingsWindowIsOpen) {
+    TarnwellApp app;
+    ASSERT_TRUE(startOnNotebook(app));
+    typeText(L"under the settings");
+    ASSERT_TRUE(editorReads(app.window, L"under the settings"));
+    HWND editor = editorOf(app.window);
+
+    pressKey(VK_F2);  // from inside the editor
+    ASSERT_TRUE(waitForSettings(app.window));
+    EXPECT_TRUE(waitFor([&] { return !IsWindowVisible(editor); })) << "it does not paint over the settings window";
+    EXPECT_FALSE(IsWindowEnabled(editor));
+    EXPECT_NE(focusOf(app.window), editor);
+    typeText(L"zz");
+    EXPECT_TRUE(waitFor([&] { return textOf(settingsControl(app.window, sid::search)) == L"zz"; }))
+        << "typing reaches the settings window";
+    EXPECT_TRUE(waitForSteadyClient(app.window));
+    EXPECT_TRUE(saveScreenshot(app.window, L"notebook-under-settings"));
+    EXPECT_EQ(editorText(app.window), L"under the settings") << "and not the note";
+
+    // Ctrl + S belongs to the settings window now; the note is not saved by it.
+    pressChord({VK_CONTROL}, 'S');
+    ASSERT_TRUE(waitForSettingsClosed(app.window));
+    EXPECT_FALSE(storedNote().has_value());
+    EXPECT_TRUE(waitFor([&] { return IsWindowVisible(editor) && focusOf(app.window) == editor; }));
+    EXPECT_TRUE(IsWindowEnabled(editor));
+    typeText(L"!");
+    EXPECT_TRUE(editorReads(app.window, L"under the settings!"));
+
+    HWND box = askToClose(app);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(answerMessageBox(box, IDNO));
+    EXPECT_EQ(app.process.waitExit(10000), 0u);
 }
