@@ -8,6 +8,10 @@ ensure_template
 work=$(mktemp -d /tmp/tarnwell-wine.XXXXXX)
 cp -a "$wine_template" "$work/prefix"
 export WINEPREFIX=$work/prefix
+# TARNWELL_DPI: the system DPI of this prefix, read by Wine when its server starts.
+if [ -n "${TARNWELL_DPI:-}" ] && [ "$TARNWELL_DPI" != 96 ]; then
+  sed -i "/^\[Control Panel\\\\\\\\Desktop\]/a \"LogPixels\"=dword:$(printf %08x "$TARNWELL_DPI")" "$WINEPREFIX/user.reg"
+fi
 start_xvfb "${TARNWELL_SCREEN:-1366x768}"
 cleanup() {
   WINEPREFIX=$work/prefix wineserver -k 2>/dev/null

@@ -31,8 +31,12 @@ void header(HDC dc, std::u16string_view title, std::u16string_view subtitle) {
 
 void paintCapturePage(HDC dc) {
     header(dc, captureCardTitle(gColorPicker.pickerCountdown, gColorPicker.pickedColorText), kCaptureSubtitle);
-    drawRows(dc, kCaptureRows);
-    drawPushButton(dc, cmd::generateQr, kGenerateQrCaption, 22, 509, 494, 46, true);
+    // The rows and the button lie under the QR view, which would leave the edges of a keyboard
+    // selection's focus ring showing beside it.
+    if (!qrShown()) {
+        drawRows(dc, kCaptureRows);
+        drawPushButton(dc, cmd::generateQr, kGenerateQrCaption, 22, 509, 494, 46, true);
+    }
     drawStatusLine(dc, kCaptureHint);
     // Drawn over the page; it empties the hit list first, so only its own button (and the rail,
     // drawn after the page) responds.

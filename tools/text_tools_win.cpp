@@ -15,16 +15,6 @@
 
 namespace {
 
-std::u16string systemCase(const std::u16string& text, bool upper) {
-    std::wstring wide = toWide(text);
-    // In place over the full length, so the length never changes.
-    if (upper)
-        CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
-    else
-        CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
-    return toU16(wide);
-}
-
 std::u16string transformed(CommandId id, const std::u16string& text) {
     switch (id) {
     case cmd::cleanSpacing:
@@ -32,9 +22,9 @@ std::u16string transformed(CommandId id, const std::u16string& text) {
     case cmd::removeDuplicateLines:
         return removeDuplicateLines(text);
     case cmd::upperCase:
-        return systemCase(text, true);
+        return toSystemCase(text, true);
     case cmd::lowerCase:
-        return systemCase(text, false);
+        return toSystemCase(text, false);
     default:
         // Plain text: written back unchanged, which leaves only the Unicode text on the clipboard.
         return text;
@@ -42,6 +32,15 @@ std::u16string transformed(CommandId id, const std::u16string& text) {
 }
 
 }  // namespace
+
+std::u16string toSystemCase(std::u16string_view text, bool upper) {
+    std::wstring wide = toWide(text);
+    if (upper)
+        CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    else
+        CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    return toU16(wide);
+}
 
 void runTextTool(CommandId id) {
     const DWORD start = GetClipboardSequenceNumber();

@@ -24,6 +24,8 @@
 //       The "when hidden" options act once, the moment Tarnwell's window is minimised (which is
 //       what handing a paste over to this window does first). Exit code: the length of the
 //       edit's text when the window closed.
+//   tarnwell_driver color-window <title> <RRGGBB> <left> <top> <width> <height>
+//       shows a borderless top-most window of that one colour at that screen box; runs until closed.
 //   tarnwell_driver hold-hotkey <letter>        registers Ctrl + Alt + letter for a window of its
 //       own titled "Driver holds the hot key" and runs until closed; exit code 1 when the
 //       registration failed.
@@ -288,6 +290,13 @@ int wmain(int argc, wchar_t** argv) {
             if (option == L"copy-when-hidden" && i + 1 < argc) options.copyWhenHidden = argv[++i];
         }
         return runEditWindow(options, setClipboardText);
+    }
+    if (command == L"color-window" && argc >= 8) {
+        const auto rgb = static_cast<uint32_t>(std::wcstoul(argv[3], nullptr, 16));
+        const int left = _wtoi(argv[4]);
+        const int top = _wtoi(argv[5]);
+        const RECT box{left, top, left + _wtoi(argv[6]), top + _wtoi(argv[7])};
+        return runColorWindow(argv[2], RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF), box);
     }
     if (command == L"hold-hotkey" && argc >= 3) return runHotKeyHolder(static_cast<UINT>(argv[2][0]));
     return 64;

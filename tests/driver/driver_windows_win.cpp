@@ -99,3 +99,18 @@ int runHotKeyHolder(UINT letter) {
     UnregisterHotKey(window, 1);
     return result;
 }
+
+int runColorWindow(const std::wstring& title, COLORREF colour, RECT box) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = plainWindowProc;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = CreateSolidBrush(colour);  // lives as long as the process
+    windowClass.lpszClassName = L"TarnwellDriver.ColorWindow";
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass.lpszClassName, title.c_str(),
+                                  WS_POPUP | WS_VISIBLE, box.left, box.top, box.right - box.left,
+                                  box.bottom - box.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!window) return 1;
+    return runLoop();
+}

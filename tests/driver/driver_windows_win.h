@@ -22,3 +22,6 @@ using ClipboardTextWriter = bool (*)(const std::wstring& text);
 int runEditWindow(const EditWindowOptions& options, ClipboardTextWriter writeText);
 // Registers Ctrl + Alt + letter for a window of its own; 1 when that failed, else runs until closed.
 int runHotKeyHolder(UINT letter);
+// A borderless top-most window filled with one colour (GDI order) over the screen box; runs until
+// closed.
+int runColorWindow(const std::wstring& title, COLORREF colour, RECT box);

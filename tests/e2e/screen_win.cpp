@@ -73,6 +73,35 @@ uint32_t clientPixel(HWND window, int x, int y) {
     return (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
 }
 
+std::vector<uint32_t> screenPixels(RECT box) {
+    const int width = box.right - box.left;
+    const int height = box.bottom - box.top;
+    if (width <= 0 || height <= 0) return {};
+    ScreenDc screen;
+    Capture capture(screen.get(), width, height);
+    if (!BitBlt(capture.dc(), 0, 0, width, height, screen.get(), box.left, box.top, SRCCOPY)) return {};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    if (GetDIBits(capture.dc(), capture.bitmap(), 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS) !=
+        height)
+        return {};
+    for (uint32_t& pixel : pixels) pixel &= 0xFFFFFF;
+    return pixels;
+}
+
+bool waitForScreenChange(RECT box, const std::vector<uint32_t>& before, DWORD timeoutMs) {
+    return waitFor([&] {
+        const std::vector<uint32_t> now = screenPixels(box);
+        return !now.empty() && now != before;
+    }, timeoutMs);
+}
+
 bool waitForPixel(HWND window, int x, int y, uint32_t colour, DWORD timeoutMs) {
     return waitFor([&] { return clientPixel(window, x, y) == colour; }, timeoutMs);
 }

@@ -5,9 +5,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The colour at a client point of the window as the screen shows it, 0xRRGGBB.
 uint32_t clientPixel(HWND window, int x, int y);
+// The screen's pixels inside a box of screen coordinates, row by row, 0xRRGGBB; empty on failure.
+std::vector<uint32_t> screenPixels(RECT box);
+// Waits until the pixels of the screen box differ from `before`; true when they did.
+bool waitForScreenChange(RECT box, const std::vector<uint32_t>& before, DWORD timeoutMs = 5000);
 // Waits until the pixel at the client point has the colour; true when it did.
 bool waitForPixel(HWND window, int x, int y, uint32_t colour, DWORD timeoutMs = 5000);
 
