@@ -106,30 +106,6 @@ std::optional<RECT> screenBox(HWND window, PageBox box) {
                 at(s.top + (box.y + box.h - 506) * sy)};
 }
 
-// The screen's pixels in the box, row by row.
-std::vector<uint32_t> screenPixels(const RECT& box) {
-    const int width = box.right - box.left, height = box.bottom - box.top;
-    std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
-    SelectObject(memory, previous);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    GetDIBits(memory, bitmap, 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
 std::vector<uint32_t> pageBoxPixels(HWND window, PageBox box) {
     const auto rect = screenBox(window, box);
     return rect ? screenPixels(*rect) : std::vector<uint32_t>{};
