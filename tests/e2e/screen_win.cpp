@@ -151,6 +151,45 @@ void clickClient(HWND window, int x, int y) {
     sendMouse(MOUSEEVENTF_LEFTUP);
 }
 
+namespace {
+
+std::vector<uint8_t> clientPixels(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const POINT origin = toScreen(window, 0, 0);
+    ScreenDc screen;
+    Capture capture(screen.get(), client.right, client.bottom);
+    BitBlt(capture.dc(), 0, 0, client.right, client.bottom, screen.get(), origin.x, origin.y, SRCCOPY);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<uint8_t> pixels(static_cast<size_t>(client.right) * static_cast<size_t>(client.bottom) * 4);
+    if (!pixels.empty())
+        GetDIBits(screen.get(), capture.bitmap(), 0, static_cast<UINT>(client.bottom), pixels.data(), &info, DIB_RGB_COLORS);
+    return pixels;
+}
+
+}  // namespace
+
+bool waitForSteadyClient(HWND window, DWORD timeoutMs) {
+    std::vector<uint8_t> last;
+    int sameInARow = 0;
+    return waitFor(
+        [&] {
+            std::vector<uint8_t> now = clientPixels(window);
+            sameInARow = !now.empty() && now == last ? sameInARow + 1 : 0;
+            last = std::move(now);
+            if (sameInARow >= 3) return true;
+            Sleep(80);
+            return false;
+        },
+        timeoutMs);
+}
+
 bool saveClientPng(HWND window, const std::wstring& path) {
     // The folder of the picture may not exist yet when a test runs on its own.
     if (const size_t slash = path.find_last_of(L"\\/"); slash != std::wstring::npos)

@@ -24,6 +24,10 @@ void pressKey(WORD virtualKey);
 void clickClient(HWND window, int x, int y);
 void movePointerTo(HWND window, int x, int y);
 
+// Waits until the client area as the screen shows it stays the same for a few hundred
+// milliseconds (every pending paint, the window's and its controls', has landed); true when it did.
+bool waitForSteadyClient(HWND window, DWORD timeoutMs = 10000);
+
 // Copies the window's client area from the screen into a PNG (GDI+ encoder); true when written.
 bool saveClientPng(HWND window, const std::wstring& path);
 

@@ -179,9 +179,10 @@ TEST_F(Settings, ResetSectionPreviewsDefaultsAndCancelBringsTheChoicesBack) {
     EXPECT_TRUE(waitForPixel(app_.window, 960, 5, 0x1B2534));
 
     clickControl(app_.window, sid::reset);
-    ASSERT_TRUE(waitForControlText(app_.window, sid::theme, L"Theme  System"));
+    // Layout is the last control the layout pass updates.
+    ASSERT_TRUE(waitForControlText(app_.window, sid::layout, L"Layout  Comfortable"));
+    EXPECT_EQ(controlText(app_.window, sid::theme), L"Theme  System");
     EXPECT_EQ(controlText(app_.window, sid::background), L"Background  Neutral");
-    EXPECT_EQ(controlText(app_.window, sid::layout), L"Layout  Comfortable");
     EXPECT_EQ(controlText(app_.window, sid::glass), L"Glass  34%");
     EXPECT_TRUE(waitForPixel(app_.window, 960, 5, kLightBackground));
 
@@ -191,6 +192,19 @@ TEST_F(Settings, ResetSectionPreviewsDefaultsAndCancelBringsTheChoicesBack) {
     ASSERT_TRUE(waitForSettingsClosed(app_.window));
     EXPECT_TRUE(noPreferenceWritten());
     EXPECT_TRUE(waitForPixel(app_.window, 150, 562, kLightRail));
+}
+
+// A Windows appearance change while the window is open recolours the main window with the previewed
+// choice; leaving without saving must recolour it with the restored one.
+TEST_F(Settings, CancelAfterAThemeChangeOfWindowsRecoloursWithTheRestoredChoice) {
+    startAndOpen();
+    ASSERT_TRUE(chooseFromMenu(app_.window, sid::theme, 2));
+    ASSERT_TRUE(waitForControlText(app_.window, sid::theme, L"Theme  Dark"));
+    SendMessageTimeoutW(app_.window, WM_SETTINGCHANGE, 0, 0, SMTO_NORMAL, 5000, nullptr);
+    clickControl(app_.window, sid::cancel);
+    ASSERT_TRUE(waitForSettingsClosed(app_.window));
+    EXPECT_TRUE(waitForPixel(app_.window, 150, 562, kLightRail));
+    EXPECT_TRUE(waitForPixel(app_.window, kClipboardMark.x, kClipboardMark.y, kAccent));
 }
 
 TEST_F(Settings, SearchEnterToTheFirstResultAndEnterFlipsAToggle) {
@@ -219,6 +233,7 @@ TEST_F(Settings, SearchEnterToTheFirstResultAndEnterFlipsAToggle) {
     typeText(L"xyz");
     ASSERT_TRUE(waitFor([&] { return !controlVisible(app_.window, sid::shortcut); }));
     for (int id = sid::theme; id <= sid::layout; ++id) EXPECT_FALSE(controlVisible(app_.window, id)) << id;
+    waitForSteadyClient(app_.window);
     saveScreenshot(app_.window, L"settings-search-nothing-found");
 
     // A section button clears the search.
@@ -369,6 +384,7 @@ TEST_F(Settings, RunValueOfAnotherInstallationIsLeftAlone) {
     clickControl(app_.window, sid::startup);
     ASSERT_TRUE(waitForControlText(app_.window, sid::launch, L"Launch at sign-in  Off"));
     EXPECT_FALSE(IsWindowEnabled(settingsControl(app_.window, sid::launch)));
+    waitForSteadyClient(app_.window);
     saveScreenshot(app_.window, L"settings-launch-managed");
     clickControl(app_.window, sid::reset);
     ASSERT_TRUE(waitForControlText(app_.window, sid::shortcut, L"Shortcut  Ctrl + Alt + V"));

@@ -245,6 +245,22 @@ TEST_F(ToolText, EachToolRewritesTheCopiedText) {
     }
 }
 
+TEST_F(ToolText, ScreenReadersListThePageInPaintOrderThenTheRail) {
+    start(L"Text tools", L"UPPERCASE");
+    const auto children = readAccessibleChildren(app_.window);
+    ASSERT_GE(children.size(), 7u);
+    const std::vector<std::wstring> page = {L"Clean spacing" + kDot + L"Clean",
+                                            L"Remove duplicate lines" + kDot + L"Deduplicate",
+                                            L"Plain text" + kDot + L"Strip", L"UPPERCASE", L"lowercase"};
+    for (size_t i = 0; i < page.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(children[i].name, page[i]) << describeChildren(children);
+        EXPECT_EQ(children[i].role, ROLE_SYSTEM_PUSHBUTTON);
+    }
+    EXPECT_EQ(children[page.size()].name, L"Tarnwell") << describeChildren(children);
+    EXPECT_EQ(children[children.size() - 2].name, L"Text tools");  // the page title
+}
+
 TEST_F(ToolText, UpperAndLowerCaseKeepTheLength) {
     start(L"Text tools", L"UPPERCASE");
     const std::wstring input = L"abc XYZ 0123 \u00DF\u0149\u01F0 \u1E9E\u0130";

@@ -1,0 +1,158 @@
+// The settings window in this process, over a plain parent window: every way of leaving tears it
+// down completely, the opening guard, and what leaving without saving puts back.
+#include "settings/open_settings_win.h"
+#include "settings/preference_store_win.h"
+#include "settings/preferences.h"
+#include "settings/settings_items.h"
+#include "ui/gdi_handles_win.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+std::function<void()> gDuringLoop;
+
+void CALLBACK runDuringLoop(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    if (gDuringLoop) gDuringLoop();
+}
+
+HWND settingsOver(HWND parent) { return FindWindowExW(parent, nullptr, L"FM.InlineSettings", nullptr); }
+
+class SettingsWindowInTest : public testing::Test {
+protected:
+    void SetUp() override {
+        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Fellmoor");
+        loadPreferences(u"Tarnwell", 'V');
+        WNDCLASSW windowClass{};
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = GetModuleHandleW(nullptr);
+        windowClass.lpszClassName = L"TarnwellTest.SettingsParent";
+        RegisterClassW(&windowClass);
+        parent_ = CreateWindowExW(0, windowClass.lpszClassName, L"Parent", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 1000,
+                                  660, nullptr, nullptr, windowClass.hInstance, nullptr);
+    }
+    void TearDown() override {
+        gDuringLoop = nullptr;
+        DestroyWindow(parent_);
+        RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Fellmoor");
+    }
+    // Opens the window and runs `act` from inside its modal loop, once it is up.
+    bool openAndDo(bool welcome, std::function<void(HWND settings)> act) {
+        gDuringLoop = [this, act] { act(settingsOver(parent_)); };
+        SetTimer(nullptr, 0, 10, runDuringLoop);
+        return openSettings(parent_, welcome);
+    }
+    HWND control(int id) const { return GetDlgItem(settingsOver(parent_), id); }
+    HWND parent_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SettingsWindowInTest, EveryWayOfLeavingTearsItDownAndLeavesNoGdiObject) {
+    const struct {
+        const char* name;
+        bool welcome;
+        void (*leave)(HWND settings, HWND parent);
+    } ways[] = {
+        {"Esc", false, [](HWND s, HWND) { PostMessageW(s, WM_KEYDOWN, VK_ESCAPE, 0); }},
+        {"F2 to the parent", false, [](HWND, HWND p) { PostMessageW(p, WM_KEYDOWN, VK_F2, 0); }},
+        {"Cancel", false, [](HWND s, HWND) { PostMessageW(GetDlgItem(s, 5), BM_CLICK, 0, 0); }},
+        {"Back", false, [](HWND s, HWND) { PostMessageW(GetDlgItem(s, 2), BM_CLICK, 0, 0); }},
+        {"closing the parent", false, [](HWND, HWND p) { PostMessageW(p, WM_CLOSE, 0, 0); }},
+        {"Skip", true, [](HWND s, HWND) { PostMessageW(GetDlgItem(s, 2), BM_CLICK, 0, 0); }},
+        {"Get started", true, [](HWND s, HWND) { PostMessageW(GetDlgItem(s, 1), BM_CLICK, 0, 0); }},
+        {"destroying the settings window", false, [](HWND s, HWND) { DestroyWindow(s); }},
+    };
+    const int before = gdiLiveObjectCount();
+    const LONG_PTR parentStyle = GetWindowLongPtrW(parent_, GWL_STYLE);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        HWND parent = parent_;
+        bool sawWindow = false;
+        const bool saved = openAndDo(way.welcome, [&](HWND settings) {
+            sawWindow = settings != nullptr && IsWindowVisible(settings);
+            way.leave(settings, parent);
+        });
+        EXPECT_TRUE(sawWindow);
+        EXPECT_FALSE(saved);
+        EXPECT_TRUE(IsWindow(parent_));  // closing the parent closed only the settings window
+        EXPECT_EQ(settingsOver(parent_), nullptr);
+        EXPECT_EQ(GetWindowLongPtrW(parent_, GWL_STYLE), parentStyle);  // WS_CLIPCHILDREN cleared again
+        EXPECT_EQ(gdiLiveObjectCount(), before);
+    }
+    // Nothing but the welcome bookkeeping was written.
+    EXPECT_EQ(readPreference(L"Welcomed", 0), 1u);
+    EXPECT_EQ(readPreference(L"Theme", 99), 99u);
+}
+
+TEST_F(SettingsWindowInTest, ASecondOpeningWhileOneRunsIsRefused) {
+    bool second = true;
+    openAndDo(false, [&](HWND settings) {
+        second = openSettings(parent_, false);
+        PostMessageW(settings, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    EXPECT_FALSE(second);
+    EXPECT_FALSE(openSettings(nullptr, false));
+}
+
+TEST_F(SettingsWindowInTest, LeavingWithoutSavingPutsEveryChoiceBack) {
+    const ChoiceSnapshot before = takeSnapshot(gPreferences);
+    openAndDo(false, [&](HWND settings) {
+        // Layout flips at once, Reduce motion too; Accessibility's Reset section would not undo Layout.
+        SendMessageW(GetDlgItem(settings, 110), BM_CLICK, 0, 0);
+        SendMessageW(GetDlgItem(settings, 11), BM_CLICK, 0, 0);
+        SendMessageW(GetDlgItem(settings, 105), BM_CLICK, 0, 0);
+        EXPECT_TRUE(gPreferences.compact);
+        EXPECT_TRUE(gPreferences.reduceMotion);
+        wchar_t text[64] = {};
+        GetWindowTextW(GetDlgItem(settings, 105), text, 64);
+        EXPECT_STREQ(text, L"Reduce motion  On");
+        PostMessageW(settings, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    EXPECT_EQ(takeSnapshot(gPreferences), before);
+}
+
+TEST_F(SettingsWindowInTest, SaveChangesWritesTheNineValuesAndReportsTheSave) {
+    const bool saved = openAndDo(false, [&](HWND settings) {
+        SendMessageW(GetDlgItem(settings, 106), BM_CLICK, 0, 0);  // not in view: Appearance is shown
+        SendMessageW(GetDlgItem(settings, 110), BM_CLICK, 0, 0);
+        PostMessageW(GetDlgItem(settings, 1), BM_CLICK, 0, 0);
+    });
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(readPreference(L"Compact", 99), 1u);
+    EXPECT_EQ(readPreference(L"Simple", 99), 1u);
+    EXPECT_EQ(readPreference(L"Key", 0), static_cast<uint32_t>('V'));
+    EXPECT_EQ(readPreference(L"Welcomed", 99), 99u);  // not a welcome screen
+    gPreferences.compact = false;
+    gPreferences.simplified = false;
+}
+
+// 600 x 380 pixels at 96 dpi: scale 89, a logical client of 647 x 410; the card's buttons shrink and
+// stay centred.
+TEST_F(SettingsWindowInTest, ASmallParentShrinksTheCardAndKeepsItCentred) {
+    RECT rect{0, 0, 600, 380};
+    AdjustWindowRectEx(&rect, WS_OVERLAPPEDWINDOW, FALSE, 0);
+    SetWindowPos(parent_, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top, SWP_NOMOVE | SWP_NOZORDER);
+    RECT client{};
+    GetClientRect(parent_, &client);
+    ASSERT_EQ(client.right, 600);
+    ASSERT_EQ(client.bottom, 380);
+    RECT primary{}, skip{};
+    openAndDo(true, [&](HWND settings) {
+        GetWindowRect(GetDlgItem(settings, 1), &primary);
+        GetWindowRect(GetDlgItem(settings, 2), &skip);
+        MapWindowPoints(nullptr, parent_, reinterpret_cast<POINT*>(&primary), 2);
+        MapWindowPoints(nullptr, parent_, reinterpret_cast<POINT*>(&skip), 2);
+        PostMessageW(settings, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    // Get started at (323 + 66, 205 + 107), 140 x 38 units; Skip at 323 - 207.
+    EXPECT_EQ(primary.left, 361);
+    EXPECT_EQ(primary.top, 289);
+    EXPECT_EQ(primary.right, 490);
+    EXPECT_EQ(primary.bottom, 324);
+    EXPECT_EQ(skip.left, 108);
+    EXPECT_NEAR(skip.left + primary.right, 600, 2);
+}
