@@ -123,21 +123,6 @@ std::vector<uint32_t> boxChangesFrom(HWND window, PageBox box, const std::vector
     return now;
 }
 
-// Waits until two looks at the client area 200 ms apart show the same pixels: painting has settled.
-bool waitForSteadyClient(HWND window) {
-    RECT client{};
-    GetClientRect(window, &client);
-    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    std::vector<uint32_t> last = screenPixels(client);
-    return waitFor([&] {
-        Sleep(200);
-        std::vector<uint32_t> now = screenPixels(client);
-        const bool steady = now == last;
-        last = std::move(now);
-        return steady;
-    });
-}
-
 class Notebook : public testing::Test {
 protected:
     void SetUp() override { RegDeleteKeyValueW(HKEY_CURRENT_USER, kProgramKey, L"Notebook"); }
