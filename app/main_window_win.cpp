@@ -138,7 +138,7 @@ LRESULT CALLBACK mainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     if (LRESULT result = 0; routeAccessibilityMessage(window, message, wParam, lParam, result)) return result;
     if (gShell.mainWindow) {
         if (routeFunctionKey(message, wParam, lParam)) return 0;
-        if (message == WM_HOTKEY && (gShell.modalActive || !IsWindowEnabled(gShell.mainWindow))) return 0;
+        if (message == WM_HOTKEY && modalScreenOpen()) return 0;
         if (preRouteMessage(message, wParam, lParam)) return 0;
     } else if (message == WM_HOTKEY && (gShell.modalActive)) {
         return 0;

@@ -18,6 +18,10 @@ void showMainWindow() {
     invalidateMain();
 }
 
+bool modalScreenOpen() {
+    return gShell.modalActive || (gShell.mainWindow && !IsWindowEnabled(gShell.mainWindow));
+}
+
 bool confirmBox(const wchar_t* text) {
     return MessageBoxW(gShell.mainWindow, text, L"Tarnwell", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }

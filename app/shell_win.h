@@ -46,6 +46,11 @@ void showMainWindow();
 // Starts the repaint burst (timer 2) from now.
 void startRepaintBurst();
 
+// A modal screen of the program is open: one of its menus or dialogs runs its own loop
+// (modalActive), or a message box or owned window has disabled the main window. Things that must
+// wait for it to close (capture, a second modal screen) test this.
+bool modalScreenOpen();
+
 // Message boxes owned by the main window with the caption "Tarnwell". confirmBox defaults to No
 // and is true only for Yes.
 bool confirmBox(const wchar_t* text);

@@ -1,5 +1,6 @@
 #include "history/clip_commands.h"
 
+#include "base/code_points.h"
 #include "history/clip_list.h"
 
 RowAction rowActionFor(CommandId id) {
@@ -9,15 +10,11 @@ RowAction rowActionFor(CommandId id) {
     return RowAction::None;
 }
 
-std::optional<int32_t> rowCommandPosition(CommandId id, int32_t page, const std::vector<int32_t>& visible,
-                                          size_t historyCount) {
+std::optional<int32_t> rowCommandPosition(CommandId id, const HitList& frame, const ClipHistory& history) {
     if (rowActionFor(id) == RowAction::None) return std::nullopt;
-    // 64-bit: "Next" raises the page without a bound until the next paint clamps it.
-    const int64_t k = int64_t(page) * kRowsPerListPage + id % 10;
-    if (k < 0 || k >= int64_t(visible.size())) return std::nullopt;
-    const int32_t position = visible[size_t(k)];
-    if (position < 0 || size_t(position) >= historyCount) return std::nullopt;
-    return position;
+    const HitRegion* region = findHitRegion(frame, id);
+    if (!region) return std::nullopt;
+    return clipPositionOf(history, region->subject);
 }
 
 std::optional<int32_t> clipForDigit(int32_t digit, const std::vector<int32_t>& visible, size_t historyCount) {
@@ -31,11 +28,21 @@ SearchKey editSearchText(std::u16string& search, char16_t typed, bool commandSel
     if (typed == u' ' && commandSelected) return SearchKey::Dropped;  // the key already ran the selection
     if (typed == 8) {
         if (search.empty()) return SearchKey::NotHandled;
-        search.pop_back();
+        removeLastCodePoint(search);  // a whole emoji, not half of it
         return SearchKey::Changed;
     }
     if (typed < 32 || typed == 127) return SearchKey::NotHandled;
-    if (search.size() >= kMaxSearchUnits) return SearchKey::NotHandled;
+    // A character beyond the Basic Multilingual Plane arrives as two WM_CHAR messages, high
+    // surrogate first. It goes in whole or not at all: the high half only with room for both, the
+    // low half only right after its high half.
+    const bool pendingHigh = !search.empty() && isHighSurrogate(search.back());
+    if (isLowSurrogate(typed)) {
+        if (!pendingHigh) return SearchKey::NotHandled;
+    } else {
+        if (pendingHigh) search.pop_back();  // its low half never came
+        const size_t units = isHighSurrogate(typed) ? 2 : 1;
+        if (search.size() + units > kMaxSearchUnits) return SearchKey::NotHandled;
+    }
     search.push_back(typed);
     return SearchKey::Changed;
 }

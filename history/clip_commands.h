@@ -1,5 +1,7 @@
 #pragma once
 #include "app/command_ids.h"
+#include "history/clip_history.h"
+#include "ui/hit_list.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,10 +18,11 @@ enum class RowAction { None, Use, Pin, Remove };
 // 10..19 use, 20..29 pin or unpin, 30..34 remove; anything else is not a row command.
 RowAction rowActionFor(CommandId id);
 
-// The history position a row command acts on: row id mod 10 of the shown list page. Nothing when
-// that slot is not listed or the position has gone stale (beyond the history's current size).
-std::optional<int32_t> rowCommandPosition(CommandId id, int32_t listPage, const std::vector<int32_t>& visible,
-                                          size_t historyCount);
+// The history position a row command acts on: that of the clip the row's element showed in the
+// frame last painted. Nothing when the frame has no such element or that clip is gone, so a command
+// queued before the next paint (a double click, two screen-reader actions, keys typed ahead) never
+// reaches a clip the row did not show.
+std::optional<int32_t> rowCommandPosition(CommandId id, const HitList& frame, const ClipHistory& history);
 
 // Ctrl + 1..9: the clip at index digit - 1 of everything listed, whatever list page is shown.
 std::optional<int32_t> clipForDigit(int32_t digit, const std::vector<int32_t>& visible, size_t historyCount);

@@ -8,7 +8,8 @@ inline constexpr uint32_t kClipFormatDib = 8;           // CF_DIB
 inline constexpr uint32_t kClipFormatUnicodeText = 13;  // CF_UNICODETEXT
 inline constexpr uint32_t kClipFormatHdrop = 15;        // CF_HDROP
 
-// One stored clipboard item. It has no identity of its own: the history addresses it by position.
+// One stored clipboard item. The history addresses it by position; `serial` names it for commands
+// that must act on the very clip a row showed, whatever moved in between.
 struct ClipEntry {
     uint32_t format = 0;             // kClipFormatUnicodeText, kClipFormatHdrop or kClipFormatDib
     std::vector<uint8_t> payload;    // the exact bytes put back on the clipboard
@@ -17,4 +18,5 @@ struct ClipEntry {
     std::u16string kindLabel;        // "Text", "Link", "Color", "Files" or "Image"
     bool pinned = false;             // never evicted, never expires
     uint64_t capturedAt = 0;         // GetTickCount64 at capture
+    uint64_t serial = 0;             // set by addClip, unique for the run; 0: not in a history
 };

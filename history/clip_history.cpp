@@ -52,8 +52,12 @@ AddClipResult addClip(ClipHistory& history, ClipEntry&& entry) {
     }
 
     if (duplicate < entries.size()) {
+        // The same item copied again: it moves to the front and stays the same clip for commands.
         entry.pinned = entries[duplicate].pinned;
+        entry.serial = entries[duplicate].serial;
         evict[duplicate] = true;
+    } else {
+        entry.serial = ++history.lastSerial;
     }
     size_t kept = 0;
     for (size_t k = 0; k < entries.size(); ++k) {
@@ -77,6 +81,13 @@ bool removeExpiredClips(ClipHistory& history, uint64_t now, int32_t expiryMinute
         return isClipExpired(e, now, expiryMinutes);
     });
     return removed != 0;
+}
+
+std::optional<int32_t> clipPositionOf(const ClipHistory& history, uint64_t serial) {
+    if (serial == 0) return std::nullopt;
+    for (size_t i = 0; i < history.entries.size(); ++i)
+        if (history.entries[i].serial == serial) return static_cast<int32_t>(i);
+    return std::nullopt;
 }
 
 size_t clipCount(const ClipHistory& history) { return history.entries.size(); }

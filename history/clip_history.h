@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string_view>
 
 inline constexpr size_t kMaxClipEntries = 50;
@@ -14,6 +15,7 @@ inline constexpr std::u16string_view kHistoryFullMessage = u"History full. Unpin
 // the order is the order of capture; pinned entries are not moved (the page lists them first).
 struct ClipHistory {
     std::deque<ClipEntry> entries;
+    uint64_t lastSerial = 0;  // the serial given to the latest new entry
 };
 
 // The process-wide history, owned here; empty at start, cleared when the main window goes away.
@@ -25,12 +27,16 @@ enum class AddClipResult {
 };
 
 // Adds a new capture at the front. An entry with the same format and the same payload bytes is
-// removed first and passes its pin on. The oldest unpinned entries make room for the limits; when
-// that is not enough the history stays exactly as it was and the caller shows kHistoryFullMessage.
+// removed first and passes its pin and serial on; any other new entry gets a fresh serial. The
+// oldest unpinned entries make room for the limits; when that is not enough the history stays
+// exactly as it was and the caller shows kHistoryFullMessage.
 AddClipResult addClip(ClipHistory& history, ClipEntry&& entry);
 
 // A pinned entry never expires; otherwise it does once now - capturedAt (unsigned) reaches the
 // lifetime. The lifetime is passed at every test so a new setting applies at the next sweep.
+// The position of the entry with this serial, or nothing when no entry has it (0 never matches).
+std::optional<int32_t> clipPositionOf(const ClipHistory& history, uint64_t serial);
+
 bool isClipExpired(const ClipEntry& entry, uint64_t now, int32_t expiryMinutes);
 
 // Removes every expired entry, keeping the order of the others. True when anything was removed;

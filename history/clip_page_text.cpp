@@ -1,5 +1,7 @@
 #include "history/clip_page_text.h"
 
+#include "base/code_points.h"
+
 std::u16string_view historyStateTitle(bool historyOn) { return historyOn ? u"History on" : u"History paused"; }
 
 std::u16string_view historyStateNote(bool historyOn) {
@@ -23,7 +25,10 @@ std::u16string_view emptyHint(bool searching, bool historyOn) {
 std::u16string_view pinCaption(bool pinned) { return pinned ? u"Unpin" : u"Pin"; }
 
 namespace {
-std::u16string_view firstUnits(std::u16string_view text, size_t count) { return text.substr(0, count); }
+// At most `count` code units, never half of an emoji.
+std::u16string_view firstUnits(std::u16string_view text, size_t count) {
+    return text.substr(0, wholeCodePointPrefix(text, count));
+}
 constexpr std::u16string_view kDot = u" \u00B7 ";
 }  // namespace
 
@@ -50,9 +55,6 @@ std::u16string removeRowLabel(const ClipEntry& entry) {
 }
 
 size_t rowPreviewPrefixLength(std::u16string_view preview, size_t limit) {
-    if (preview.size() <= limit) return preview.size();
-    size_t length = limit;
     // A high surrogate whose partner lies beyond the cut would be drawn as a lone unit.
-    if (length > 0 && preview[length - 1] >= 0xD800 && preview[length - 1] <= 0xDBFF) --length;
-    return length;
+    return wholeCodePointPrefix(preview, limit);
 }

@@ -55,7 +55,8 @@ std::u16string_view shownPreview(HDC dc, std::u16string_view preview, int32_t to
 void drawHeaderAndState(HDC dc) {
     drawLabel(dc, kClipboardTitle, 22, 10, 295, 44, 26, gPalette.text, kSemibold, Align::Left);
     drawPushButton(dc, cmd::smartPaste, kSmartPasteCaption, 384, 14, 132, 35, gCapture.historyOn);
-    if (gCapture.historyOn) relabelLastHitRegion(kSmartPasteHitLabel);
+    // Smart Paste works with history paused too, so its name always carries the shortcut.
+    relabelLastHitRegion(kSmartPasteHitLabel);
 
     fillRoundRect(dc, 22, 69, 494, 76, 6, gPalette.surface, kNoBorder);
     drawLabel(dc, historyStateTitle(gCapture.historyOn), 38, 77, 217, 28, 16, gPalette.text, kSemibold, Align::Left);
@@ -79,11 +80,14 @@ void drawRow(HDC dc, int32_t row, const ClipEntry& entry) {
     drawLabel(dc, shownPreview(dc, entry.preview, v - 3), kPreviewX, v - 3, kPreviewW, kPreviewH, kPreviewSize,
               gPalette.text, kMedium, Align::Left);
     // No visible button: the left part of the card up to the pin button, reaching 3 units below it.
-    addHitRegion({cmd::useClipRow + row, {22, v - 7, 373, v + 47}, useRowLabel(entry)});
+    // Each of the row's elements names its clip, so a command acts on the clip the row showed.
+    addHitRegion({cmd::useClipRow + row, {22, v - 7, 373, v + 47}, useRowLabel(entry), entry.serial});
     drawPushButton(dc, cmd::pinRow + row, pinCaption(entry.pinned), 376, v, 79, 36, entry.pinned);
     relabelLastHitRegion(pinRowLabel(entry));
+    setLastHitRegionSubject(entry.serial);
     drawPushButton(dc, cmd::removeRow + row, kRemoveCaption, 463, v, 43, 36, false);
     relabelLastHitRegion(removeRowLabel(entry));
+    setLastHitRegionSubject(entry.serial);
 }
 
 void drawEmptyState(HDC dc) {

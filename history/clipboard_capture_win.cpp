@@ -118,12 +118,18 @@ void captureClipboard() {
                        GetClipboardSequenceNumber()))
         return;
 
+    if (modalScreenOpen()) {
+        // A menu or dialog of the program runs its own loop, which may stay open for minutes: the
+        // change is kept and looked at again every retry period until the loop has ended, without
+        // using up a retry and without a busy message nobody could see under it.
+        SetTimer(gShell.mainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr);
+        return;
+    }
+
     std::optional<std::pair<uint32_t, std::vector<uint8_t>>> block;
     {
-        // Not while a nested loop of the program's own runs: that is treated like a busy clipboard.
-        std::optional<ClipboardGuard> clipboard;
-        if (!gShell.modalActive) clipboard.emplace(gShell.mainWindow);
-        if (!clipboard || !clipboard->isOpen()) {
+        ClipboardGuard clipboard(gShell.mainWindow);
+        if (!clipboard.isOpen()) {
             if (consumeCaptureRetry(gCapture.captureRetriesLeft)) {
                 SetTimer(gShell.mainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr);
             } else {

@@ -103,8 +103,8 @@ void showHistoryOptionsMenu() {
 }
 
 void runRowCommand(int32_t id) {
-    const auto position = rowCommandPosition(id, gList.listPage, gList.visibleClips, clipCount(gClipHistory));
-    if (!position) return;  // stale: the slot or the entry is gone
+    const auto position = rowCommandPosition(id, gHitList, gClipHistory);
+    if (!position) return;  // the row's clip is gone, or the row was never drawn
     switch (rowActionFor(id)) {
     case RowAction::Use: useClip(*position); break;
     case RowAction::Pin: toggleClipPin(gClipHistory, *position); break;
@@ -120,9 +120,8 @@ bool isAutoRepeat(LPARAM lParam) { return (lParam & (1 << 30)) != 0; }
 }  // namespace
 
 void runClipboardCommand(int32_t id) {
-    // A row command right after the list was emptied (a capture, a sweep) acts on the list as it is
-    // now, not on the one painted before.
-    if (rowActionFor(id) != RowAction::None && gList.visibleClips.empty()) UpdateWindow(gShell.mainWindow);
+    // Row commands need no repaint first: they act on the clip their row showed in the frame last
+    // painted, which is what the user chose, or on nothing when that clip has gone since.
     statusText.clear();
 
     switch (id) {

@@ -118,16 +118,16 @@ SendProbe readSendProbe() {
 
 void sendPasteKeys() {
     KillTimer(gShell.mainWindow, PasteBackTimer);
-    switch (decidePasteStep(readSendProbe())) {
-    case PasteStep::Send:
-        break;
-    case PasteStep::WaitForModifiers:
+    const PasteStep step = decidePasteStep(readSendProbe());
+    if (step == PasteStep::WaitForModifiers) {
         // Checked again at the next tick, deadline included.
         SetTimer(gShell.mainWindow, PasteBackTimer, kPasteBackRearmMs, nullptr);
         return;
-    default:
-        return;
     }
+    // Sent or refused, the paste is used up: a stray tick later (a WM_TIMER already queued, or one
+    // posted by anyone) must find nothing armed rather than send Ctrl + V a second time.
+    gPasteBack.pending = {};
+    if (step != PasteStep::Send) return;
     // The keys go to whatever has the keyboard focus, hence every guard above just before.
     INPUT inputs[kPasteKeys.size()] = {};
     for (size_t i = 0; i < kPasteKeys.size(); ++i) {

@@ -15,7 +15,8 @@ struct PasteTarget {
     std::u16string title;        // topWindow's text at capture, at most 511 units
 };
 
-// The armed paste. Pending exactly while PasteBackTimer runs; a later arming overwrites it.
+// The armed paste: pending while PasteBackTimer runs, emptied by the tick that sends or refuses
+// (so a stray tick finds nothing armed); a later arming overwrites it.
 struct PendingPasteBack {
     HWND window = nullptr;       // must be in front when the keys are sent
     DWORD processId = 0;         // must still own `window`

@@ -1,9 +1,12 @@
 #include "history/top_edge.h"
 
 TopEdgeGate topEdgeGate(const TopEdgeGateInputs& in) {
-    if (in.modalActive || in.buttonPressed) return TopEdgeGate::Nothing;
-    // Expired clips go whether history is on or paused.
-    if (!in.mainWindowEnabled || in.notebookShown || !in.openAtTopEdge || !in.historyOn || in.mainWindowInFront)
+    // No row vanishes under a held mouse button.
+    if (in.buttonPressed) return TopEdgeGate::Nothing;
+    // Expired clips go whether history is on or paused, and also while a menu or dialog of the
+    // program is open (which may be for minutes); row commands act only on the clip they showed.
+    if (in.modalActive || !in.mainWindowEnabled || in.notebookShown || !in.openAtTopEdge || !in.historyOn ||
+        in.mainWindowInFront)
         return TopEdgeGate::SweepOnly;
     return TopEdgeGate::Full;
 }

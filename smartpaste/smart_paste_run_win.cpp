@@ -51,7 +51,7 @@ bool writeChosenForm(const SmartPasteOption& option, DWORD start) {
 void runSmartPaste() {
     // Another modal window of the program runs its own loop (the main window is disabled under a
     // message box or this very dialog): a second one must not open.
-    if (gShell.modalActive || !IsWindowEnabled(gShell.mainWindow)) return;
+    if (modalScreenOpen()) return;
 
     const DWORD start = GetClipboardSequenceNumber();
     if (start == 0) return show(u"Clipboard busy. Try again.");

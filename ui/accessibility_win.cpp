@@ -198,7 +198,7 @@ public:
             text = pageTitleText(currentPage);
             break;
         case FrameChildKind::StatusLine:
-            text = statusText;
+            text = statusLineText(statusText, gHitList.statusLineHint);
             break;
         case FrameChildKind::None:
             break;
@@ -356,8 +356,12 @@ public:
         if (!t.valid) return E_INVALIDARG;
         if (t.self || t.child.kind != FrameChildKind::Region) return DISP_E_MEMBERNOTFOUND;
         if (!gCommandHandler || !acceptsCommands(window_)) return E_FAIL;
-        const int32_t command = gHitList.regions[t.child.regionIndex].id;
-        return PostMessageW(window_, WM_APP_ACCESSIBLE_ACTION, static_cast<WPARAM>(command), 0) ? S_OK : E_FAIL;
+        const HitRegion& region = gHitList.regions[t.child.regionIndex];
+        // The subject goes along: the frame may change before the message is handled.
+        return PostMessageW(window_, WM_APP_ACCESSIBLE_ACTION, static_cast<WPARAM>(region.id),
+                            static_cast<LPARAM>(region.subject))
+                   ? S_OK
+                   : E_FAIL;
     }
 
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
@@ -382,10 +386,10 @@ private:
     ComRef<IAccessible> standard_;
 };
 
-void runAccessibleAction(HWND window, int32_t command) {
-    // Re-checked here: the frame may have changed between the request and now. Enter does the
-    // same: only a command drawn on the current frame runs.
-    if (!gCommandHandler || !acceptsCommands(window) || !hitListContains(gHitList, command)) return;
+void runAccessibleAction(HWND window, int32_t command, uint64_t subject) {
+    // Re-checked here: the frame may have changed between the request and now. Only a command
+    // drawn on the current frame, still showing what it showed when it was asked for, runs.
+    if (!gCommandHandler || !acceptsCommands(window) || !hitListContains(gHitList, command, subject)) return;
     gInteraction.selectedId = command;  // as a click selects what it presses
     gCommandHandler(command);
     invalidateMain();
@@ -398,7 +402,7 @@ void announceFocus(HWND window) {
 }
 
 void announceStatusText(HWND window) {
-    if (takeStatusTextChange(gAnnounced, statusText)) {
+    if (takeStatusTextChange(gAnnounced, statusLineText(statusText, gHitList.statusLineHint))) {
         NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, statusLineChildId(gHitList));
     }
 }
@@ -429,7 +433,7 @@ bool routeAccessibilityMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
         result = 0;
         return true;
     case WM_APP_ACCESSIBLE_ACTION:
-        runAccessibleAction(window, static_cast<int32_t>(wParam));
+        runAccessibleAction(window, static_cast<int32_t>(wParam), static_cast<uint64_t>(lParam));
         result = 0;
         return true;
     default:

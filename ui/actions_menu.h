@@ -11,6 +11,7 @@ struct ActionsMenuItem {
     std::u16string text;
     bool separatorBefore;  // a separator goes in front of this item
     bool checked;
+    uint64_t subject;      // the region's subject when the menu was built
 };
 
 inline constexpr size_t kActionsMenuLabelMax = 95;

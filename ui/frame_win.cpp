@@ -108,12 +108,17 @@ void paintFrame(HDC dc, int32_t width, int32_t height) {
 
 namespace {
 
-// The chosen item's id, or 0 when nothing was chosen (Esc, a click outside, no menu). The menu is
-// destroyed before the choice runs.
-int trackActionsMenu() {
+struct ActionsChoice {
+    int32_t id = 0;  // 0 when nothing was chosen (Esc, a click outside, no menu)
+    uint64_t subject = 0;
+};
+
+// The menu is destroyed before the choice runs.
+ActionsChoice trackActionsMenu() {
     PopupMenu menu;
-    if (!menu.get()) return 0;
-    for (const ActionsMenuItem& item : actionsMenuItems(gHitList, currentPage)) {
+    if (!menu.get()) return {};
+    const std::vector<ActionsMenuItem> items = actionsMenuItems(gHitList, currentPage);
+    for (const ActionsMenuItem& item : items) {
         if (item.separatorBefore) AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
         const std::wstring text = toWide(item.text);
         AppendMenuW(menu.get(), MF_STRING | (item.checked ? MF_CHECKED : MF_UNCHECKED),
@@ -121,17 +126,27 @@ int trackActionsMenu() {
     }
     POINT at{toPixels(12), toPixels(58)};
     ClientToScreen(gShell.mainWindow, &at);
-    ModalScope modal;  // the menu's own loop re-enters the window procedure
-    return static_cast<int>(
-        TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0, gShell.mainWindow, nullptr));
+    int32_t chosen = 0;
+    {
+        ModalScope modal;  // the menu's own loop re-enters the window procedure
+        chosen = static_cast<int32_t>(
+            TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_NONOTIFY, at.x, at.y, 0, gShell.mainWindow, nullptr));
+    }
+    for (const ActionsMenuItem& item : items)
+        if (item.id == chosen) return {chosen, item.subject};
+    return {};
 }
 
 }  // namespace
 
 CommandId showActionsMenu() {
     UpdateWindow(gShell.mainWindow);  // a pending repaint runs now, so the hit list is the current frame
-    const int chosen = trackActionsMenu();
-    if (chosen == 0) return kNoCommand;
-    gInteraction.selectedId = chosen;
-    return chosen;
+    const ActionsChoice chosen = trackActionsMenu();
+    if (chosen.id == 0) return kNoCommand;
+    // The frame may have changed under the menu (an expired clip swept away): an item runs only
+    // while its element still shows what the menu listed.
+    UpdateWindow(gShell.mainWindow);
+    if (!hitListContains(gHitList, chosen.id, chosen.subject)) return kNoCommand;
+    gInteraction.selectedId = chosen.id;
+    return chosen.id;
 }

@@ -13,6 +13,7 @@ void relabelLastHitRegion(HitList& list, std::u16string_view label) {
 void clearHitList(HitList& list) {
     list.regions.clear();
     list.checkedRegions.clear();
+    list.statusLineHint.clear();
 }
 
 static bool contains(const ContentRect& r, ContentPoint p) {
@@ -33,6 +34,22 @@ bool hitListContains(const HitList& list, int32_t id) {
     return false;
 }
 
+const HitRegion* findHitRegion(const HitList& list, int32_t id) {
+    for (const HitRegion& region : list.regions) {
+        if (region.id == id) return &region;
+    }
+    return nullptr;
+}
+
+bool hitListContains(const HitList& list, int32_t id, uint64_t subject) {
+    const HitRegion* region = findHitRegion(list, id);
+    return region && region->subject == subject;
+}
+
+void setLastHitRegionSubject(HitList& list, uint64_t subject) {
+    if (!list.regions.empty()) list.regions.back().subject = subject;
+}
+
 void markLastHitRegionChecked(HitList& list) {
     if (list.regions.empty()) return;
     const size_t last = list.regions.size() - 1;
@@ -45,6 +62,7 @@ bool isHitRegionChecked(const HitList& list, size_t index) {
 
 void addHitRegion(const HitRegion& region) { addHitRegion(gHitList, region); }
 void relabelLastHitRegion(std::u16string_view label) { relabelLastHitRegion(gHitList, label); }
+void setLastHitRegionSubject(uint64_t subject) { setLastHitRegionSubject(gHitList, subject); }
 void clearHitList() { clearHitList(gHitList); }
 int32_t hitTest(ContentPoint point) { return hitTest(gHitList, point); }
 void markLastHitRegionChecked() { markLastHitRegionChecked(gHitList); }

@@ -33,5 +33,6 @@ void drawPushButton(HDC dc, int32_t id, std::u16string_view label, int32_t x, in
 }
 
 void drawStatusLine(HDC dc, std::u16string_view hint) {
+    gHitList.statusLineHint.assign(hint);
     drawLabel(dc, statusLineText(statusText, hint), 20, 568, 498, 32, 12, gPalette.mutedText, 500, Align::Centre);
 }

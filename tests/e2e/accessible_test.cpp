@@ -60,6 +60,8 @@ TEST(Accessible, PageTitleAndStatusLineAreReadOnlyTexts) {
     EXPECT_EQ(title.name, L"Clipboard");
     EXPECT_TRUE(isText(title));
     EXPECT_TRUE(isText(status));
+    // What the status line shows: the page's hint, there being no message yet.
+    EXPECT_EQ(status.name, L"Ctrl + Shift + V   Smart Paste      \u2022      Ctrl + 1\u20139   Use clip");
     EXPECT_EQ(status.childId, static_cast<LONG>(children.size()));
     // Everything before the two texts is a clickable region, never text.
     for (size_t i = 0; i + 2 < children.size(); ++i) EXPECT_FALSE(isText(children[i])) << i;
@@ -141,6 +143,14 @@ TEST(AccessibleFrame, DefaultActionOfAPageTabShowsThePage) {
             if (child.role == ROLE_SYSTEM_PAGETAB && child.has(STATE_SYSTEM_SELECTED)) ++selectedTabs;
         }
         EXPECT_EQ(selectedTabs, 1);
+        // The status line child reads the hint the page shows there.
+        const std::wstring setupHint = L"History stays in memory. Pins expire when you quit.";
+        const std::wstring clipboardHint = L"Ctrl + Shift + V   Smart Paste      \u2022      Ctrl + 1\u20139   Use clip";
+        if (page == std::wstring(L"Setup")) {
+            EXPECT_EQ(children.back().name, setupHint);
+        } else if (page == std::wstring(L"Clipboard")) {
+            EXPECT_EQ(children.back().name, clipboardHint);
+        }
     }
     EXPECT_EQ(app.close(), 0u);
 }

@@ -154,6 +154,26 @@ TEST(ClipUse, TypedSearchThenCtrl1TakesTheFirstMatch) {
     EXPECT_EQ(app.close(), 0u);
 }
 
+TEST(ClipUse, BackspaceAfterAnEmojiRemovesTheWholeEmoji) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(switchHistoryOn(app.window));
+    // U+1F600 takes two code units; the keyboard delivers them as two characters.
+    const std::wstring smiling = L"a\U0001F600 smiling";
+    for (const std::wstring& text : {std::wstring(L"ab"), smiling})
+        ASSERT_TRUE(copyWithDriver(app.window, L"set-text \"" + text + L"\"", useLabel(L"Text", text)));
+
+    ASSERT_TRUE(bringToFront(app.window));
+    typeText(L"a\U0001F600");
+    ASSERT_TRUE(waitForRows(app.window, {useLabel(L"Text", smiling)}));
+    // One Backspace takes the emoji back whole: the search is "a" again, and "b" makes it "ab".
+    pressChord({}, VK_BACK);
+    ASSERT_TRUE(waitForRows(app.window, {useLabel(L"Text", smiling), useLabel(L"Text", L"ab")}));
+    typeText(L"b");
+    EXPECT_TRUE(waitForRows(app.window, {useLabel(L"Text", L"ab")}));
+    EXPECT_EQ(app.close(), 0u);
+}
+
 TEST(ClipRows, PinnedOlderClipListsFirstAndRemoveTakesOneOut) {
     TarnwellApp app;
     ASSERT_TRUE(app.start());

@@ -285,7 +285,7 @@ struct EditWindow {
 // `front` stays the foreground window: the destination is captured with its focus intact.
 HWND openSmartPasteOver(const TarnwellApp& app, HWND front) {
     if (!bringToFront(front)) return nullptr;
-    if (!doDefaultAction(app.window, L"Smart Paste")) return nullptr;
+    if (!doDefaultAction(app.window, L"Smart Paste   Ctrl + Shift + V")) return nullptr;
     HWND dialog = nullptr;
     waitFor([&] { return (dialog = smartPasteDialog()) != nullptr; }, 5000);
     return dialog;

@@ -17,34 +17,93 @@ TEST(ClipCommands, RowIdsMapToTheirActions) {
     }
 }
 
-TEST(ClipCommands, RowCommandsActOnTheShownListPageAndIgnoreStalePositions) {
-    // 7 listed clips: page 0 shows indices 0..4, page 1 shows 5..6.
-    const std::vector<int32_t> visible = {3, 6, 0, 1, 2, 4, 5};
+namespace {
+
+ClipHistory historyOf(std::initializer_list<const char16_t*> texts) {
+    ClipHistory history;
+    for (auto text = std::rbegin(texts); text != std::rend(texts); ++text) {  // oldest added first
+        ClipEntry entry;
+        entry.format = kClipFormatUnicodeText;
+        entry.payload.assign(reinterpret_cast<const uint8_t*>(*text),
+                             reinterpret_cast<const uint8_t*>(*text + std::char_traits<char16_t>::length(*text) + 1));
+        entry.preview = *text;
+        EXPECT_EQ(addClip(history, std::move(entry)), AddClipResult::Added);
+    }
+    return history;
+}
+
+// The row elements a paint of these positions registers: use, pin and remove of row r.
+HitList frameOf(const ClipHistory& history, const std::vector<int32_t>& rows) {
+    HitList frame;
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const uint64_t serial = clipAt(history, rows[r])->serial;
+        for (int32_t base : {10, 20, 30}) addHitRegion(frame, {base + int32_t(r), {0, 0, 1, 1}, u"", serial});
+    }
+    return frame;
+}
+
+}  // namespace
+
+TEST(ClipCommands, RowCommandsActOnTheClipTheirRowShowed) {
+    ClipHistory history = historyOf({u"A", u"B", u"C", u"D"});
+    const HitList frame = frameOf(history, {0, 1, 2, 3});  // rows show A, B, C, D
+
+    EXPECT_EQ(rowCommandPosition(31, frame, history), 1);
+    EXPECT_EQ(rowCommandPosition(12, frame, history), 2);
+    EXPECT_EQ(rowCommandPosition(23, frame, history), 3);
+
+    // Row 1's Remove runs; a second Remove of row 1 and one of row 2 arrive before the next paint.
+    ASSERT_TRUE(removeClipAt(history, *rowCommandPosition(31, frame, history)));
+    EXPECT_EQ(rowCommandPosition(31, frame, history), std::nullopt) << "B is gone: nothing, not C";
+    ASSERT_EQ(rowCommandPosition(32, frame, history), 1);
+    EXPECT_EQ(clipAt(history, 1)->preview, u"C");
+
+    // A capture in front shifts every position; the rows still mean their clips.
+    ClipEntry newer;
+    newer.format = kClipFormatUnicodeText;
+    newer.payload = {'N', 0, 0, 0};
+    ASSERT_EQ(addClip(history, std::move(newer)), AddClipResult::Added);
+    EXPECT_EQ(clipAt(history, *rowCommandPosition(10, frame, history))->preview, u"A");
+    EXPECT_EQ(clipAt(history, *rowCommandPosition(33, frame, history))->preview, u"D");
+}
+
+TEST(ClipCommands, RowCommandsWithoutTheirElementOrClipDoNothing) {
+    const ClipHistory history = historyOf({u"A", u"B"});
+    const HitList frame = frameOf(history, {0, 1});
     struct Row {
         const char* name;
         CommandId id;
-        int32_t page;
-        size_t historyCount;
-        std::optional<int32_t> expected;
+        HitList frame;
     };
+    HitList withoutSubject;
+    addHitRegion(withoutSubject, {10, {0, 0, 1, 1}, u"Use"});
+    HitList otherHistory;
+    addHitRegion(otherHistory, {10, {0, 0, 1, 1}, u"Use", history.lastSerial + 1});
     const Row rows[] = {
-        {"first row, page 1", 10, 0, 7, 3},
-        {"pin of the fifth row", 24, 0, 7, 2},
-        {"remove of row 1 on page 2", 30, 1, 7, 4},
-        {"row 2 on page 2", 21, 1, 7, 5},
-        {"row 3 on page 2 is not listed", 12, 1, 7, std::nullopt},
-        {"page raised past the end by Next", 10, 2, 7, std::nullopt},
-        {"negative page", 10, -1, 7, std::nullopt},
-        {"huge page cannot overflow", 10, INT32_MAX, 7, std::nullopt},
-        {"history shrank since the paint", 11, 0, 6, std::nullopt},
-        {"not a row command", 5, 0, 7, std::nullopt},
-        {"use ids beyond the drawn rows reach further", 19, 0, 7, std::nullopt},
+        {"row not drawn", 12, frame},
+        {"use id beyond the drawn rows", 19, frame},
+        {"not a row command", 5, frame},
+        {"nothing painted yet", 10, HitList{}},
+        {"element without a clip", 10, withoutSubject},
+        {"a clip this history never had", 10, otherHistory},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
-        EXPECT_EQ(rowCommandPosition(r.id, r.page, visible, r.historyCount), r.expected);
+        EXPECT_EQ(rowCommandPosition(r.id, r.frame, history), std::nullopt);
     }
-    EXPECT_EQ(rowCommandPosition(10, 0, {}, 7), std::nullopt);
+}
+
+TEST(ClipCommands, CopyingAnItemAgainKeepsItTheSameClip) {
+    ClipHistory history = historyOf({u"A", u"B"});
+    const uint64_t serialOfB = clipAt(history, 1)->serial;
+    ClipEntry again;
+    again.format = kClipFormatUnicodeText;
+    again.payload = clipAt(history, 1)->payload;
+    ASSERT_EQ(addClip(history, std::move(again)), AddClipResult::Added);
+    EXPECT_EQ(clipAt(history, 0)->serial, serialOfB);
+    EXPECT_NE(clipAt(history, 1)->serial, serialOfB);
+    EXPECT_EQ(clipPositionOf(history, serialOfB), 0);
+    EXPECT_EQ(clipPositionOf(history, 0), std::nullopt);
 }
 
 TEST(ClipCommands, CtrlDigitCountsFromTheStartOfTheListedClips) {
@@ -80,6 +139,20 @@ TEST(ClipCommands, TypedCharactersEditTheSearch) {
         {"non-ASCII", u"", u'\u00E9', false, SearchKey::Changed, u"\u00E9"},
         {"101st character", full, u'y', false, SearchKey::NotHandled, full},
         {"backspace at 100", full, 8, false, SearchKey::Changed, std::u16string(99, u'x')},
+        // U+1F600 is D83D DE00 and arrives as two characters.
+        {"backspace after an emoji removes all of it", u"a\U0001F600", 8, false, SearchKey::Changed, u"a"},
+        {"backspace after two emoji removes the last", u"\U0001F600\U0001F601", 8, false, SearchKey::Changed,
+         u"\U0001F600"},
+        {"backspace after a high half still waiting for its low half", u"a\xD83D", 8, false, SearchKey::Changed, u"a"},
+        {"high half appended", u"a", 0xD83D, false, SearchKey::Changed, u"a\xD83D"},
+        {"low half completes the pair", u"a\xD83D", 0xDE00, false, SearchKey::Changed, u"a\U0001F600"},
+        {"low half without its high half", u"a", 0xDE00, false, SearchKey::NotHandled, u"a"},
+        {"low half after a whole emoji", u"\U0001F600", 0xDE00, false, SearchKey::NotHandled, u"\U0001F600"},
+        {"high half with room for one unit only", std::u16string(99, u'x'), 0xD83D, false, SearchKey::NotHandled,
+         std::u16string(99, u'x')},
+        {"emoji filling the last two units", std::u16string(98, u'x'), 0xD83D, false, SearchKey::Changed,
+         std::u16string(98, u'x') + u"\xD83D"},
+        {"a letter after a high half whose low half never came", u"a\xD83D", u'b', false, SearchKey::Changed, u"ab"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);

@@ -24,6 +24,21 @@ TEST(ClipPageText, RowLabelsNameTheClip) {
     EXPECT_EQ(pinRowLabel(pinnedLink), u"Unpin \u00B7 https://a.example");
 }
 
+TEST(ClipPageText, RowLabelsCutWholeCharacters) {
+    // An emoji (two code units) straddling the cut is left out whole, never cut in half; one that
+    // ends right at the cut stays.
+    const std::u16string smile = u"\U0001F600";
+    const std::u16string at41 = std::u16string(41, u'a') + smile + u"tail";
+    EXPECT_EQ(useRowLabel(entry(u"Text", at41)), u"Use Text \u00B7 " + std::u16string(41, u'a'));
+    const std::u16string at40 = std::u16string(40, u'a') + smile + u"tail";
+    EXPECT_EQ(useRowLabel(entry(u"Text", at40)), u"Use Text \u00B7 " + std::u16string(40, u'a') + smile);
+    const std::u16string at31 = std::u16string(31, u'b') + smile + u"tail";
+    EXPECT_EQ(pinRowLabel(entry(u"Text", at31)), u"Pin \u00B7 " + std::u16string(31, u'b'));
+    EXPECT_EQ(removeRowLabel(entry(u"Text", at31)), u"Remove \u00B7 " + std::u16string(31, u'b'));
+    const std::u16string at30 = std::u16string(30, u'b') + smile + u"tail";
+    EXPECT_EQ(removeRowLabel(entry(u"Text", at30)), u"Remove \u00B7 " + std::u16string(30, u'b') + smile);
+}
+
 TEST(ClipPageText, StateTexts) {
     EXPECT_EQ(historyStateTitle(true), u"History on");
     EXPECT_EQ(historyStateTitle(false), u"History paused");

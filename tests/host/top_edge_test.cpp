@@ -74,7 +74,7 @@ TEST(TopEdge, GateDecidesBetweenNothingSweepAndTheEdgeTest) {
     };
     const Row rows[] = {
         {"history on, window behind", on, TopEdgeGate::Full},
-        {"modal loop", with([](auto& i) { i.modalActive = true; }), TopEdgeGate::Nothing},
+        {"modal loop", with([](auto& i) { i.modalActive = true; }), TopEdgeGate::SweepOnly},
         {"button pressed", with([](auto& i) { i.buttonPressed = true; }), TopEdgeGate::Nothing},
         {"message box open", with([](auto& i) { i.mainWindowEnabled = false; }), TopEdgeGate::SweepOnly},
         {"notebook page", with([](auto& i) { i.notebookShown = true; }), TopEdgeGate::SweepOnly},

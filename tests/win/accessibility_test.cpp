@@ -243,6 +243,13 @@ TEST_F(Accessibility, ReadsTheCurrentFrameAndRefusesIdsBeyondIt) {
     EXPECT_EQ(takeString(name), L"Clipboard");  // the page title now
     ASSERT_EQ(acc->get_accName(child(3), &name), S_OK);
     EXPECT_EQ(takeString(name), L"");  // an empty status line
+    // The status line reads as it is shown: the page's hint while there is no message.
+    gHitList.statusLineHint = u"A page hint";
+    ASSERT_EQ(acc->get_accName(child(3), &name), S_OK);
+    EXPECT_EQ(takeString(name), L"A page hint");
+    statusText = u"Copied to the clipboard.";
+    ASSERT_EQ(acc->get_accName(child(3), &name), S_OK);
+    EXPECT_EQ(takeString(name), L"Copied to the clipboard.");
 
     VARIANT v;
     LONG x, y, w, h;
@@ -308,6 +315,12 @@ TEST_F(Accessibility, NoActionWhereAClickCouldNotRun) {
     EnableWindow(window, TRUE);
     // A request for a command the current frame does not draw, as another program could post it.
     PostMessageW(window, WM_APP_ACCESSIBLE_ACTION, 57, 0);
+    // The element was painted again showing another subject (a row now listing another clip):
+    // the request was for what it showed before.
+    ASSERT_EQ(acc->accDoDefaultAction(child(3)), S_OK);  // First clip, 10
+    gHitList.regions[2].subject = 6;
+    pump();
+    gHitList.regions[2].subject = 0;
     // The frame changed between the request and its turn: the command is gone.
     ASSERT_EQ(acc->accDoDefaultAction(child(7)), S_OK);  // Tarnwell, 882
     clearHitList();

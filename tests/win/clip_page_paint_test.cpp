@@ -95,12 +95,13 @@ void expectRegions(const std::vector<Region>& expected) {
 TEST_F(ClipPagePaint, EmptyPausedPageOffersItsFourButtons) {
     paint();
     expectRegions({
-        {7, {384, 14, 516, 49}, u"Smart Paste"},
+        {7, {384, 14, 516, 49}, u"Smart Paste   Ctrl + Shift + V"},
         {1, {280, 89, 378, 125}, u"Enable"},
         {3, {386, 89, 502, 125}, u"Options  ..."},
         {2, {385, 162, 516, 201}, u"Copy only"},
     });
     EXPECT_TRUE(gList.visibleClips.empty());
+    EXPECT_EQ(gHitList.statusLineHint, u"Ctrl + Shift + V   Smart Paste      \u2022      Ctrl + 1\u20139   Use clip");
 }
 
 TEST_F(ClipPagePaint, RowsRegisterUsePinAndRemoveWithFullerNames) {

@@ -86,6 +86,7 @@ protected:
     void TearDown() override {
         gCapture.historyOn = false;
         gShell.modalActive = false;
+        EnableWindow(listener, TRUE);
         KillTimer(listener, CaptureRetryTimer);
     }
 
@@ -309,20 +310,42 @@ TEST_F(ClipboardCapture, ARetryTakesTheItemOnceTheClipboardIsFree) {
 TEST_F(ClipboardCapture, AModalLoopOfTheProgramDefersCapture) {
     gShell.modalActive = true;
     ASSERT_TRUE(copiedBy(L"set-text \"during a menu\""));
-    EXPECT_EQ(gCapture.captureRetriesLeft, kCaptureRetries - 1);
+    EXPECT_EQ(gCapture.captureRetriesLeft, kCaptureRetries);  // waiting for the loop uses up no retry
     EXPECT_EQ(clipCount(gClipHistory), 0u);
 
-    gShell.modalActive = false;  // the menu closed: the next retry tick reads the item
+    gShell.modalActive = false;  // the menu closed: the next tick reads the item
     ASSERT_TRUE(waitFor([] { return clipCount(gClipHistory) == 1; }, 4000));
     EXPECT_EQ(clipAt(gClipHistory, 0)->preview, u"during a menu");
 }
 
-TEST_F(ClipboardCapture, AModalLoopThatStaysOpenEndsWithTheBusyMessage) {
-    gShell.modalActive = true;
-    ASSERT_TRUE(copiedBy(L"set-text \"menu stays open\""));
-    ASSERT_TRUE(waitFor([] { return !statusText.empty(); }, 4000));
-    EXPECT_EQ(statusText, kClipboardBusyMessage);
-    EXPECT_EQ(clipCount(gClipHistory), 0u);
+// A menu or dialog of the program (modalActive) or a message box or owned window (the main window
+// disabled) that stays open far beyond the retry budget: the change is neither given up nor
+// reported busy, and is taken the moment the loop ends.
+TEST_F(ClipboardCapture, AModalScreenThatStaysOpenLongKeepsTheChangeUntilItCloses) {
+    struct Row {
+        const char* name;
+        bool modal;
+        bool disabled;
+    };
+    int n = 0;
+    for (const Row& row : {Row{"menu or dialog of the program", true, false}, Row{"message box", false, true}}) {
+        SCOPED_TRACE(row.name);
+        gShell.modalActive = row.modal;
+        EnableWindow(listener, row.disabled ? FALSE : TRUE);
+        const std::u16string text = u"kept open " + std::u16string(1, char16_t(u'0' + n++));
+        ASSERT_TRUE(copiedBy(L"set-text \"" + std::wstring(text.begin(), text.end()) + L"\""));
+        const uint64_t start = GetTickCount64();
+        waitFor([&] { return GetTickCount64() - start >= 1200; }, 3000);  // about three retry budgets
+        EXPECT_EQ(statusText, u"");
+        EXPECT_EQ(gCapture.captureRetriesLeft, kCaptureRetries);
+        EXPECT_EQ(clipCount(gClipHistory), size_t(n - 1));
+
+        gShell.modalActive = false;
+        EnableWindow(listener, TRUE);
+        ASSERT_TRUE(waitFor([&] { return clipCount(gClipHistory) == size_t(n); }, 4000));
+        EXPECT_EQ(clipAt(gClipHistory, 0)->preview, text);
+        EXPECT_EQ(statusText, u"");
+    }
 }
 
 TEST_F(ClipboardCapture, MalformedBlocksAreRejectedAndLoseNothing) {

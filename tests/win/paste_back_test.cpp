@@ -269,6 +269,40 @@ TEST_F(PasteBack, CtrlVLandsInTheFocusedEdit) {
     EXPECT_EQ(clipCount(gClipHistory), 1u);
 }
 
+// The pending paste is used up by its tick, whether it sent the keys or refused: a stray tick of
+// PasteBackTimer within the deadline (the destination in front again, the clipboard unchanged)
+// sends nothing more.
+TEST_F(PasteBack, OnePasteBackSendsExactlyOneCtrlV) {
+    struct Row {
+        const char* name;
+        bool refusedFirst;  // the destination's title has changed at the first tick
+        std::wstring expected;
+    };
+    for (const Row& row : {Row{"sent", false, L"pasted by Tarnwellq"}, Row{"refused", true, L"q"}}) {
+        SCOPED_TRACE(row.name);
+        DriverWindow destination;
+        prepare(destination);
+        gPasteTimerTicks = 0;
+        useClip(0);
+        ASSERT_EQ(gPasteBack.pending.window, destination.window);
+        const uint64_t deadline = gPasteBack.pending.deadline;
+        // Refused: the title differs at the first tick, and is back as it was for the stray one.
+        if (row.refusedFirst) SetWindowTextW(destination.window, L"Another tab");
+        ASSERT_TRUE(waitFor([] { return gPasteTimerTicks >= 1; }));
+        if (row.refusedFirst) {
+            SetWindowTextW(destination.window, L"Driver notes");
+        } else {
+            ASSERT_TRUE(waitFor([&] { return textOf(destination.firstEdit) == L"pasted by Tarnwell"; }));
+        }
+
+        PostMessageW(gShell.mainWindow, WM_TIMER, PasteBackTimer, 0);
+        ASSERT_TRUE(waitFor([] { return gPasteTimerTicks >= 2; }));
+        ASSERT_LT(GetTickCount64(), deadline) << "the machine was too slow to tick again before the deadline";
+        typeMarker(destination);
+        EXPECT_EQ(textOf(destination.firstEdit), row.expected);
+    }
+}
+
 TEST_F(PasteBack, NothingIsSentWhenTheDestinationChangesBeforeTheTick) {
     struct Row {
         const char* name;
