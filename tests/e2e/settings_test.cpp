@@ -207,6 +207,26 @@ TEST_F(Settings, CancelAfterAThemeChangeOfWindowsRecoloursWithTheRestoredChoice)
     EXPECT_TRUE(waitForPixel(app_.window, kClipboardMark.x, kClipboardMark.y, kAccent));
 }
 
+TEST_F(Settings, TheNoteEditorIsHiddenAndTakesNoKeysWhileSettingsAreOpen) {
+    ASSERT_TRUE(app_.start());
+    ASSERT_TRUE(bringToFront(app_.window));
+    pressKey(VK_NEXT);  // the Notebook page
+    HWND editor = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+        editor = FindWindowExW(app_.window, nullptr, L"Edit", nullptr);
+        return editor && IsWindowVisible(editor);
+    }));
+    ASSERT_TRUE(openSettingsWithF2(app_.window));
+    EXPECT_FALSE(IsWindowVisible(editor));
+    typeText(L"motion");
+    ASSERT_TRUE(waitFor([&] { return controlVisible(app_.window, sid::reduceMotion); }));
+    EXPECT_EQ(SendMessageW(editor, WM_GETTEXTLENGTH, 0, 0), 0);
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitForSettingsClosed(app_.window));
+    EXPECT_TRUE(waitFor([&] { return IsWindowVisible(editor) != FALSE; }));
+    EXPECT_EQ(SendMessageW(editor, WM_GETTEXTLENGTH, 0, 0), 0);
+}
+
 TEST_F(Settings, SearchEnterToTheFirstResultAndEnterFlipsAToggle) {
     startAndOpen();
     ASSERT_TRUE(bringToFront(app_.window));
@@ -262,8 +282,9 @@ TEST_F(Settings, PageDownScrollsByTwoRowsAndStopsAtTheEnd) {
     // Page Up from the end: 174; Simplified controls (row 636) sits at 480, Launch at sign-in is
     // below the band.
     pressKey(VK_PRIOR);
-    ASSERT_TRUE(waitFor([&] { return controlBox(app_.window, sid::simplified).top == 480; }));
-    EXPECT_FALSE(controlVisible(app_.window, sid::launch));
+    EXPECT_TRUE(waitFor([&] {
+        return controlBox(app_.window, sid::simplified).top == 480 && !controlVisible(app_.window, sid::launch);
+    }));
 }
 
 TEST_F(Settings, GlassByArrowKeysAndByDraggingTheThumb) {
