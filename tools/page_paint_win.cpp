@@ -36,10 +36,11 @@ void paintCapturePage(HDC dc) {
         drawRows(dc, kCaptureRows);
         drawPushButton(dc, cmd::generateQr, kGenerateQrCaption, 22, 509, 494, 46, true);
     }
-    drawStatusLine(dc, kCaptureHint);
     // Drawn over the page; it empties the hit list first, so only its own button (and the rail,
     // drawn after the page) responds.
     if (qrShown()) paintQrView(dc);
+    // Below the view, and after it, so the hint it records for screen readers is kept.
+    drawStatusLine(dc, kCaptureHint);
 }
 
 void paintTextToolsPage(HDC dc) {

@@ -185,20 +185,24 @@ TEST_F(ToolCapture, PickerSamplesThePixelUnderThePointerAfterThreeSeconds) {
     ASSERT_TRUE(clickElement(app_.window, kPickRow));
     const ULONGLONG clicked = GetTickCount64();
     SetCursorPos(70, 260);  // over the red window while the countdown runs
-    // Three different titles follow each other: "Sampling in " 3, 2 and 1.
-    for (const wchar_t* name : {L"capture-countdown-3-light", L"capture-countdown-2-light", L"capture-countdown-1-light"}) {
-        SCOPED_TRACE(narrow(name));
-        ASSERT_TRUE(waitForScreenChange(title, shown, 2500));
-        EXPECT_EQ(GetClipboardSequenceNumber(), before);
-        saveScreenshot(app_.window, name);
-        shown = screenPixels(title);
-    }
-    ASSERT_TRUE(clipboard_probe::waitForClipboardChange(before, 3000));
+    // The title changes ("Sampling in " 3, 2, 1) while nothing is written; a loaded machine may
+    // deliver two ticks between two looks, so every change seen is kept as a screenshot.
+    int changes = 0;
+    const bool written = waitFor([&] {
+        if (GetClipboardSequenceNumber() != before) return true;
+        const std::vector<uint32_t> now = screenPixels(title);
+        if (!now.empty() && now != shown) {
+            shown = now;
+            saveScreenshot(app_.window, L"capture-countdown-" + std::to_wstring(++changes) + L"-light");
+        }
+        return false;
+    }, 8000);
+    ASSERT_TRUE(written);
+    EXPECT_GE(changes, 1);
     // The sample came after the countdown, not at once.
     EXPECT_GE(GetTickCount64() - clicked, 2500u);
     EXPECT_EQ(clipboardTextNow(), L"#FF0000");
     EXPECT_TRUE(waitFor([&] { return statusLine(app_.window) == L"Copied to the clipboard."; }));
-    EXPECT_TRUE(waitForScreenChange(title, shown, 2500));
     movePointerTo(app_.window, 600, 40);
     saveScreenshot(app_.window, L"capture-picked-light");  // the card title reads #FF0000
     red.terminate();

@@ -153,6 +153,9 @@ TEST_F(ToolCommands, WithTheQrShownOnlyCloseAndTheRailAreRegionsAndAnyCommandOnl
         EXPECT_LT(gHitList.regions[i].rect.left, 0);  // the rail, left of the content
     }
 
+    // Screen readers still read the status line's hint under the view.
+    EXPECT_EQ(gHitList.statusLineHint, u"QR generation is local. Share only non-sensitive text.");
+
     // The picker's command closes the view and starts nothing.
     runToolCommand(56);
     EXPECT_FALSE(qrShown());
