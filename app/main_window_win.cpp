@@ -41,6 +41,7 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_DESTROY:
         releaseOnDestroy();
+        releasePaintResources();
         UnregisterHotKey(window, kHotKeyId);
         PostQuitMessage(0);
         return 0;

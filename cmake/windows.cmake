@@ -66,7 +66,7 @@ file(GLOB BENCH_WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/bench_wi
 foreach(src ${BENCH_WIN_SOURCES})
   get_filename_component(name ${src} NAME_WE)
   string(REGEX REPLACE "_win$" "" name ${name})
-  add_executable(${name} ${src})
+  add_executable(${name} ${src} ${TARNWELL_RC})  # the page icons and the manifest, as the product has
   target_compile_options(${name} PRIVATE ${PROJECT_WARNINGS})
   target_link_options(${name} PRIVATE -municode)
   target_link_libraries(${name} PRIVATE tarnwell_win)

@@ -16,6 +16,11 @@ struct CaptureState {
     // Registered marker formats ("CanIgnoreClipboardHistory", "CanIncludeInClipboardHistory"); 0 until registered.
     UINT canIgnoreFormat = 0;
     UINT canIncludeFormat = 0;
+    // The two markers looked up by name ("Clipboard Viewer Ignore", "ExcludeClipboardContent
+    // FromMonitoringProcessing"), registered at their first test; 0 until then.
+    UINT viewerIgnoreFormat = 0;
+    UINT excludeFromMonitoringFormat = 0;
+    bool retryTimerArmed = false;  // capture set CaptureRetryTimer and has not stopped it since
 };
 
 extern CaptureState gCapture;

@@ -1,6 +1,8 @@
 #include "history/clip_blocks.h"
 
+#include "history/clip_preview.h"
 #include "history/sensitive_text.h"
+#include "history/text_units.h"
 
 #include <cstdint>
 #include <string>
@@ -29,10 +31,6 @@ std::u16string decimal(uint64_t value) {
     return std::u16string(digits.begin(), digits.end());
 }
 
-bool startsWith(std::u16string_view text, std::u16string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 ClipEntry makeEntry(uint32_t format, std::vector<uint8_t>&& payload, std::u16string&& preview,
                     std::u16string_view kindLabel) {
     ClipEntry e;
@@ -53,27 +51,30 @@ std::optional<ClipEntry> parseTextBlock(std::vector<uint8_t> block, const Captur
 
     // Other programs put blocks without a terminator on the clipboard: the NUL must be inside.
     const size_t units = size / 2;
-    size_t n = 0;
-    while (n < units && unitAt(block, n * 2) != 0) ++n;
+    const size_t n = findNulUnit(block.data(), units);
     if (n == 0 || n == units) return std::nullopt;
-
-    std::u16string preview(n, u'\0');
-    for (size_t i = 0; i < n; ++i) preview[i] = unitAt(block, i * 2);
     block.resize((n + 1) * 2);
 
-    const std::u16string lower = services.lowerCase(preview);
-    if (isSensitiveText(lower)) return std::nullopt;
+    // The text is read in place through the lower-case table: it is lowered once, as it is read,
+    // and never copied for the test.
+    const LowerCaseTable& lower = *services.lowerCase;
+    const TextUnits text{block.data(), n};
+    if (isSensitiveLoweredText(text, lower)) return std::nullopt;
 
+    auto lowerStartsWith = [&](std::u16string_view prefix) {
+        if (n < prefix.size()) return false;
+        for (size_t i = 0; i < prefix.size(); ++i)
+            if (lower[text[i]] != prefix[i]) return false;
+        return true;
+    };
     std::u16string_view label = u"Text";
-    if (startsWith(lower, u"https://") || startsWith(lower, u"http://")) {
+    if (lowerStartsWith(u"https://") || lowerStartsWith(u"http://")) {
         label = u"Link";
-    } else if (preview[0] == u'#' && (n == 4 || n == 7 || n == 9)) {
+    } else if (text[0] == u'#' && (n == 4 || n == 7 || n == 9)) {
         label = u"Color";  // only the length is looked at, not the digits
     }
 
-    for (char16_t& c : preview) {
-        if (c < 32) c = u' ';
-    }
+    std::u16string preview = previewHead(text);  // the rest of a long text is read from the payload
     return makeEntry(kClipFormatUnicodeText, std::move(block), std::move(preview), label);
 }
 
@@ -160,7 +161,6 @@ std::optional<ClipEntry> buildClipEntry(uint32_t format, std::vector<uint8_t> bl
     if (entry) {
         entry->pinned = false;
         entry->capturedAt = capturedAt;
-        entry->searchKey = services.lowerCase(entry->preview);
     }
     return entry;
 }

@@ -13,8 +13,10 @@ inline constexpr uint32_t kClipFormatHdrop = 15;        // CF_HDROP
 struct ClipEntry {
     uint32_t format = 0;             // kClipFormatUnicodeText, kClipFormatHdrop or kClipFormatDib
     std::vector<uint8_t> payload;    // the exact bytes put back on the clipboard
-    std::u16string preview;          // one line, shown in the row and searched
-    std::u16string searchKey;        // preview in lower case, so searching needs no case folding per paint
+    // One line, shown in the row and searched. A text's preview is its payload with every unit
+    // below 32 shown as a space; of a long text only the head is kept here (clip_preview.h), the
+    // rest is read from the payload, so a text is held once.
+    std::u16string preview;
     std::u16string kindLabel;        // "Text", "Link", "Color", "Files" or "Image"
     bool pinned = false;             // never evicted, never expires
     uint64_t capturedAt = 0;         // GetTickCount64 at capture

@@ -1,5 +1,6 @@
 #include "history/clip_list.h"
 
+#include "history/clip_preview.h"
 #include "history/text_search.h"
 
 ListState gList;
@@ -17,14 +18,16 @@ std::u16string decimal(int32_t value) {
 }
 }  // namespace
 
-std::vector<int32_t> buildVisibleClips(const ClipHistory& history, std::u16string_view lowerSearch) {
+std::vector<int32_t> buildVisibleClips(const ClipHistory& history, std::u16string_view lowerSearch,
+                                       const LowerCaseTable& lower) {
     std::vector<int32_t> positions;
     positions.reserve(history.entries.size());
+    const FoldedSearch search(lowerSearch, lower);
     for (bool pinnedWalk : {true, false}) {
         for (size_t i = 0; i < history.entries.size(); ++i) {
             const ClipEntry& entry = history.entries[i];
             if (entry.pinned != pinnedWalk) continue;
-            if (!lowerSearch.empty() && !containsText(entry.searchKey, lowerSearch)) continue;
+            if (!lowerSearch.empty() && !search.foundIn(searchedPreview(entry))) continue;
             positions.push_back(static_cast<int32_t>(i));
         }
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "history/case_fold.h"
 #include "history/clip_history.h"
 
 #include <cstdint>
@@ -24,9 +25,10 @@ extern ListState gList;
 void resetListState(bool clearSearch);
 
 // Pinned entries first, then the others, each newest first; with a search, only entries whose
-// preview contains it ignoring case (entries carry their preview in lower case already, so the
-// caller passes the search in lower case too). Kind labels are never searched.
-std::vector<int32_t> buildVisibleClips(const ClipHistory& history, std::u16string_view lowerSearch);
+// preview contains it ignoring case: previews are read through `lower`, and the caller passes the
+// search lowered through it too. Kind labels are never searched.
+std::vector<int32_t> buildVisibleClips(const ClipHistory& history, std::u16string_view lowerSearch,
+                                       const LowerCaseTable& lower);
 
 // listPage brought into 0..last for count listed clips.
 int32_t clampListPage(int32_t page, int32_t count);

@@ -1,5 +1,6 @@
 #pragma once
 #include "history/clip_entry.h"
+#include "history/clip_preview.h"
 
 #include <cstddef>
 #include <string>
@@ -39,5 +40,5 @@ std::u16string removeRowLabel(const ClipEntry& entry);
 // A preview may hold 131,071 code units while one row shows a few dozen. Drawing hands the text
 // layout only this many, never cutting a surrogate pair; the caller falls back to the whole text
 // when the prefix happens to fit the row (zero-width characters), so the drawn result is the same.
-inline constexpr size_t kRowPreviewUnits = 512;
+inline constexpr size_t kRowPreviewUnits = kPreviewHeadUnits;  // all a cut preview keeps
 size_t rowPreviewPrefixLength(std::u16string_view preview, size_t limit = kRowPreviewUnits);

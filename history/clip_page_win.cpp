@@ -2,7 +2,9 @@
 
 #include "app/command_ids.h"
 #include "base/utf16_win.h"
+#include "history/capture_services_win.h"
 #include "history/capture_state_win.h"
+#include "history/clip_preview.h"
 #include "history/clip_history.h"
 #include "history/clip_list.h"
 #include "history/clip_page_look.h"
@@ -10,6 +12,7 @@
 #include "history/paste_back_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
+#include "ui/draw_cache_win.h"
 #include "ui/draw_geometry.h"
 #include "ui/draw_win.h"
 #include "ui/gdi_handles_win.h"
@@ -27,29 +30,38 @@ constexpr int32_t kMedium = 500;
 constexpr int32_t kNormal = 400;
 constexpr int32_t kPreviewX = 90, kPreviewW = 278, kPreviewH = 46, kPreviewSize = 14;
 
-// The search as the entries' search keys hold their previews: lower case by the system's mapping.
-std::u16string lowerCaseSearch() {
-    std::wstring lower = toWide(gList.searchText);
-    if (!lower.empty()) CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));
-    return toU16(lower);
-}
-
 // What of a preview goes to the text layout: a bounded prefix ends in the same ellipsis as the
 // whole text as long as the prefix alone is too wide for the row; when it is not (zero-width or
-// very narrow characters), the whole text is drawn.
-std::u16string_view shownPreview(HDC dc, std::u16string_view preview, int32_t top) {
-    const size_t prefix = rowPreviewPrefixLength(preview);
-    if (prefix == preview.size()) return preview;
+// very narrow characters), a longer one or the whole text is drawn. A row shows about fifty
+// units, so 64 usually do, and laying out 64 costs far less than 512. `whole` keeps the whole
+// text when it is made.
+constexpr size_t kShortPreviewUnits = 64;
+
+std::u16string_view shownPreview(HDC dc, const ClipEntry& entry, int32_t top, std::u16string& whole) {
+    const std::u16string_view preview = entry.preview;
+    const bool cut = previewIsCut(entry);
+    if (preview.size() <= kShortPreviewUnits && !cut) return preview;
+    auto wholeText = [&]() -> std::u16string_view {
+        whole = wholePreview(entry);
+        return whole;
+    };
     const LabelPixels box = labelPixels(gLayout, kPreviewX, top, kPreviewW, kPreviewH, kPreviewSize, gPreferences.textSize);
-    // The same font drawLabel makes for this box.
-    Font font(CreateFontW(box.fontHeight, 0, 0, 0, kMedium, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                          CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI"));
-    if (!font) return preview;
-    SelectionGuard selected(dc, font.get());
-    const std::wstring head = toWide(preview.substr(0, prefix));
-    SIZE extent{};
-    if (!GetTextExtentPoint32W(dc, head.c_str(), static_cast<int>(head.size()), &extent)) return preview;
-    return extent.cx > box.right - box.left ? preview.substr(0, prefix) : preview;
+    // The font drawLabel uses for this box.
+    const HFONT font = labelFont(box.fontHeight, kMedium);
+    if (!font) return wholeText();
+    // Inside a frame the font stays selected for the preview's own label, drawn next.
+    FrameSurface* frame = frameSurfaceFor(dc);
+    if (frame) frame->useFont(font);
+    SelectionGuard selected(dc, frame ? nullptr : font);
+    for (const size_t limit : {kShortPreviewUnits, kRowPreviewUnits}) {
+        const size_t prefix = rowPreviewPrefixLength(preview, limit);
+        if (prefix == preview.size() && !cut) return preview;
+        const std::wstring head = toWide(preview.substr(0, prefix));
+        SIZE extent{};
+        if (!GetTextExtentPoint32W(dc, head.c_str(), static_cast<int>(head.size()), &extent)) return wholeText();
+        if (extent.cx > box.right - box.left) return preview.substr(0, prefix);
+    }
+    return wholeText();
 }
 
 void drawHeaderAndState(HDC dc) {
@@ -77,7 +89,8 @@ void drawRow(HDC dc, int32_t row, const ClipEntry& entry) {
     const BoxLook card = clipRowCardLook(gPalette, gInteraction, row);
     fillRoundRect(dc, 22, v - 7, 494, 51, 4, card.fill, card.border);
     drawCaption(dc, entry.kindLabel, 35, v + 9, 52, gPalette.accent);
-    drawLabel(dc, shownPreview(dc, entry.preview, v - 3), kPreviewX, v - 3, kPreviewW, kPreviewH, kPreviewSize,
+    std::u16string whole;
+    drawLabel(dc, shownPreview(dc, entry, v - 3, whole), kPreviewX, v - 3, kPreviewW, kPreviewH, kPreviewSize,
               gPalette.text, kMedium, Align::Left);
     // No visible button: the left part of the card up to the pin button, reaching 3 units below it.
     // Each of the row's elements names its clip, so a command acts on the clip the row showed.
@@ -110,7 +123,8 @@ void drawPaging(HDC dc, int32_t count) {
 void paintClipboardPage(HDC dc) {
     drawHeaderAndState(dc);
 
-    gList.visibleClips = buildVisibleClips(gClipHistory, lowerCaseSearch());
+    const LowerCaseTable& lower = systemLowerCaseTable();
+    gList.visibleClips = buildVisibleClips(gClipHistory, lowerThrough(lower, gList.searchText), lower);
     const auto count = static_cast<int32_t>(gList.visibleClips.size());
     gList.listPage = clampListPage(gList.listPage, count);
 

@@ -13,6 +13,7 @@
 #include "ui/interaction_state.h"
 #include "ui/widget_text.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -21,10 +22,37 @@ namespace {
 
 constexpr UINT kCaptureRetryDelayMs = 55;
 
-bool formatAvailable(std::u16string_view name) {
-    const UINT id = RegisterClipboardFormatW(toWide(name).c_str());
-    return id != 0 && IsClipboardFormatAvailable(id);
+// The two markers named at each test. A registered name keeps its id for the whole session, so
+// each is registered on first use only.
+UINT registeredFormat(UINT& id, std::u16string_view name) {
+    if (id == 0) id = RegisterClipboardFormatW(toWide(name).c_str());
+    return id;
 }
+
+// The formats on the open clipboard, listed in one call (each question on its own is a trip to
+// the window server); when the system cannot list them all, each format is asked about alone.
+constexpr UINT kListedFormats = 64;
+struct ClipboardFormats {
+    UINT ids[kListedFormats];
+    UINT count = 0;
+    bool listed = false;
+
+    ClipboardFormats() { listed = GetUpdatedClipboardFormats(ids, kListedFormats, &count) != FALSE; }
+    bool available(UINT format) const {
+        if (format == 0) return false;
+        if (!listed) return IsClipboardFormatAvailable(format) != FALSE;
+        return std::find(ids, ids + count, format) != ids + count;
+    }
+};
+
+// Stopping a timer that is not set still costs a trip to the window server: capture stops its
+// retry timer only when it may be set.
+void stopRetryTimer() {
+    if (gCapture.retryTimerArmed) KillTimer(gShell.mainWindow, CaptureRetryTimer);
+    gCapture.retryTimerArmed = false;
+}
+
+void captureClipboardAt(DWORD currentSequence);
 
 // Capture steps 7 to 9, with the clipboard open: the block of the preferred format, copied out.
 // Nothing when none of the three formats is offered or its data is missing, empty, too large or
@@ -88,13 +116,16 @@ void disableCapture() {
 void dropPendingCapture() {
     gCapture.pendingSequence = 0;
     KillTimer(gShell.mainWindow, CaptureRetryTimer);
+    gCapture.retryTimerArmed = false;
 }
 
 bool isProtectedClipboardItem() {
-    if (gCapture.canIgnoreFormat != 0 && IsClipboardFormatAvailable(gCapture.canIgnoreFormat)) return true;
-    if (formatAvailable(kViewerIgnoreFormat)) return true;
-    if (formatAvailable(kExcludeFromMonitoringFormat)) return true;
-    if (gCapture.canIncludeFormat == 0 || !IsClipboardFormatAvailable(gCapture.canIncludeFormat)) return false;
+    const ClipboardFormats formats;
+    if (formats.available(gCapture.canIgnoreFormat)) return true;
+    if (formats.available(registeredFormat(gCapture.viewerIgnoreFormat, kViewerIgnoreFormat))) return true;
+    if (formats.available(registeredFormat(gCapture.excludeFromMonitoringFormat, kExcludeFromMonitoringFormat)))
+        return true;
+    if (!formats.available(gCapture.canIncludeFormat)) return false;
     HANDLE handle = GetClipboardData(gCapture.canIncludeFormat);
     if (!handle) return true;
     GlobalLockGuard lock(handle);
@@ -109,13 +140,18 @@ void onClipboardUpdate() {
         ReleaseCapture();
         gInteraction.pressedId = -1;
     }
-    captureClipboard();
+    // The sequence number was read a moment ago in this same message: it is the current one.
+    captureClipboardAt(gCapture.pendingSequence);
 }
 
-void captureClipboard() {
-    KillTimer(gShell.mainWindow, CaptureRetryTimer);
-    if (!captureWanted(gCapture.historyOn, gCapture.pendingSequence, gCapture.ownWriteSequence,
-                       GetClipboardSequenceNumber()))
+void captureClipboard() { captureClipboardAt(GetClipboardSequenceNumber()); }
+
+namespace {
+
+// Capture with the clipboard's current sequence number already read.
+void captureClipboardAt(DWORD currentSequence) {
+    stopRetryTimer();
+    if (!captureWanted(gCapture.historyOn, gCapture.pendingSequence, gCapture.ownWriteSequence, currentSequence))
         return;
 
     if (modalScreenOpen()) {
@@ -131,7 +167,8 @@ void captureClipboard() {
         ClipboardGuard clipboard(gShell.mainWindow);
         if (!clipboard.isOpen()) {
             if (consumeCaptureRetry(gCapture.captureRetriesLeft)) {
-                SetTimer(gShell.mainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr);
+                gCapture.retryTimerArmed =
+                    SetTimer(gShell.mainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr) != 0;
             } else {
                 statusText = kClipboardBusyMessage;
                 invalidateMain();
@@ -152,8 +189,11 @@ void captureClipboard() {
     } else {
         statusText = kHistoryFullMessage;
     }
-    invalidateMain();
+    // A hidden window is painted whole when it is shown; until then there is nothing to redraw.
+    if (IsWindowVisible(gShell.mainWindow)) invalidateMain();
 }
+
+}  // namespace
 
 bool routeCaptureMessage(UINT message, WPARAM wParam) {
     if (message == WM_TIMER && wParam == CaptureRetryTimer) {

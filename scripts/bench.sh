@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
 # Runs the benchmarks: the portable core optimised on the host (Google Benchmark), then the
-# Windows-built paint benchmarks under Wine. They print timings; nothing here passes or fails on speed.
+# Windows-built benchmarks under Wine: whole-frame repaints at 96 and 144 DPI, capture against a
+# minimal listener and the memory held per text clip. Each figure is printed next to its floor,
+# measured in the same run, and their ratio; nothing here passes or fails on speed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$root" -B "$root/build/bench" -DTARNWELL_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build/bench" -j "$(nproc)"
+cmake --build "$root/build/bench" -j "${JOBS:-$(nproc)}"
 for bench in "$root"/build/bench/*_bench; do
   echo "== $(basename "$bench")"
   "$bench"
 done
 cmake -S "$root" -B "$root/build/mingw" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-toolchain.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$root/build/mingw" -j "$(nproc)"
+cmake --build "$root/build/mingw" -j "${JOBS:-$(nproc)}"
+source "$root/scripts/wine-lib.sh"
+ensure_template
 for bench in "$root"/build/mingw/*_bench.exe; do
-  echo "== $(basename "$bench") (under Wine)"
-  "$root/scripts/wine-run.sh" "$bench"
+  name=$(basename "$bench")
+  if [ "$name" = frame_paint_bench.exe ]; then
+    # Two windows of 1470 x 921 side by side need a wide screen; 144 DPI needs a prefix of its own.
+    for dpi in 96 144; do
+      echo "== $name at $dpi DPI (under Wine)"
+      TARNWELL_DPI=$dpi TARNWELL_SCREEN=3000x1000 "$root/scripts/wine-run.sh" "$bench"
+    done
+  else
+    echo "== $name (under Wine)"
+    "$root/scripts/wine-run.sh" "$bench"
+  fi
 done

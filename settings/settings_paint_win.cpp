@@ -4,6 +4,7 @@
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
 #include "settings/settings_layout_win.h"
+#include "ui/draw_cache_win.h"
 
 #include <string>
 
@@ -41,10 +42,10 @@ struct Canvas {
     void text(std::wstring_view text, int32_t x, int32_t y, int32_t w, int32_t h, int32_t size, COLORREF colour,
               int32_t weight, UINT flags = kTextFlags) const {
         if (w <= 0 || h <= 0) return;
-        Font font(CreateFontW(-s(size), 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                              CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Segoe UI"));
+        // The same "Segoe UI" font the main window's labels keep; made once per size and weight.
+        const HFONT font = labelFont(-s(size), weight);
         SavedDcState saved(dc);
-        SelectObject(dc, font.get());
+        SelectObject(dc, font);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, colour);
         RECT rect{s(x), s(y), s(x + w), s(y + h)};
@@ -53,9 +54,8 @@ struct Canvas {
 
     void appIcon(int32_t x, int32_t y, int32_t size) const {
         const int32_t pixels = s(size);
-        // Shared icons belong to the system; they are never destroyed.
-        auto* icon = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kAppIconResource),
-                                                   IMAGE_ICON, pixels, pixels, LR_SHARED));
+        // Shared icons belong to the system; they are never destroyed. Loaded once per size.
+        const HICON icon = sharedIconImage(kAppIconResource, pixels);
         if (icon) DrawIconEx(dc, s(x), s(y), icon, pixels, pixels, 0, nullptr, DI_NORMAL);
     }
 };

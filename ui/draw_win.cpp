@@ -3,16 +3,31 @@
 #include "base/utf16_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
+#include "ui/draw_cache_win.h"
 #include "ui/draw_geometry.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/gdiplus_handles_win.h"
 
 namespace gp = Gdiplus::DllExports;
 
-void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, uint32_t fill,
-                   int32_t border) {
-    const RoundRectPixels box = roundRectPixels(gLayout, x, y, w, h, radius);
+namespace {
 
+// The box's outline as a closed figure in pixels.
+void addRoundRectFigure(Gdiplus::GpPath* path, const RoundRectPixels& box) {
+    const float d = box.diameter;
+    if (box.radius != 0) {
+        gp::GdipAddPathArc(path, box.L, box.T, d, d, 180.0f, 90.0f);
+        gp::GdipAddPathArc(path, box.R - d, box.T, d, d, 270.0f, 90.0f);
+        gp::GdipAddPathArc(path, box.R - d, box.B - d, d, d, 0.0f, 90.0f);
+        gp::GdipAddPathArc(path, box.L, box.B - d, d, d, 90.0f, 90.0f);
+        gp::GdipClosePathFigure(path);
+    } else {
+        gp::GdipAddPathRectangle(path, box.L, box.T, box.R - box.L, box.B - box.T);
+    }
+}
+
+// Outside a frame (a test's canvas, a one-off drawing): objects of its own for this one box.
+void fillRoundRectAlone(HDC dc, const RoundRectPixels& box, uint32_t fill, int32_t border) {
     GdipGraphics graphics;
     gdipCreate(graphics, [&](Gdiplus::GpGraphics** p) { return gp::GdipCreateFromHDC(dc, p); });
     if (!graphics) return;
@@ -21,16 +36,7 @@ void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r
     GdipPath path;
     gdipCreate(path, [&](Gdiplus::GpPath** p) { return gp::GdipCreatePath(Gdiplus::FillModeAlternate, p); });
     if (!path) return;
-    const float d = box.diameter;
-    if (box.radius != 0) {
-        gp::GdipAddPathArc(path.get(), box.L, box.T, d, d, 180.0f, 90.0f);
-        gp::GdipAddPathArc(path.get(), box.R - d, box.T, d, d, 270.0f, 90.0f);
-        gp::GdipAddPathArc(path.get(), box.R - d, box.B - d, d, d, 0.0f, 90.0f);
-        gp::GdipAddPathArc(path.get(), box.L, box.B - d, d, d, 90.0f, 90.0f);
-        gp::GdipClosePathFigure(path.get());
-    } else {
-        gp::GdipAddPathRectangle(path.get(), box.L, box.T, box.R - box.L, box.B - box.T);
-    }
+    addRoundRectFigure(path.get(), box);
 
     GdipBrush brush;
     gdipCreate(brush, [&](Gdiplus::GpBrush** p) {
@@ -47,14 +53,35 @@ void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r
     }
 }
 
+}  // namespace
+
+void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, uint32_t fill,
+                   int32_t border) {
+    const RoundRectPixels box = roundRectPixels(gLayout, x, y, w, h, radius);
+    FrameSurface* frame = frameSurfaceFor(dc);
+    if (!frame) return fillRoundRectAlone(dc, box, fill, border);
+
+    // The frame's path, brush and pen, refilled for this box: the same figure and colours as
+    // objects made for it alone.
+    gp::GdipResetPath(frame->path());
+    addRoundRectFigure(frame->path(), box);
+    gp::GdipSetSolidFillColor(frame->brush(), opaqueArgb(fill));
+    gp::GdipFillPath(frame->graphics(), reinterpret_cast<Gdiplus::GpBrush*>(frame->brush()), frame->path());
+    if (border >= 0) {
+        gp::GdipSetPenColor(frame->pen(), opaqueArgb(static_cast<uint32_t>(border)));
+        gp::GdipDrawPath(frame->graphics(), frame->pen(), frame->path());
+    }
+}
+
 void drawLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w, int32_t h, int32_t size,
                uint32_t colour, int32_t weight, Align alignment) {
     const LabelPixels box = labelPixels(gLayout, x, y, w, h, size, gPreferences.textSize);
-    Font font(CreateFontW(box.fontHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                          L"Segoe UI"));
+    const HFONT font = labelFont(box.fontHeight, weight);
     if (!font) return;
-    SelectionGuard selected(dc, font.get());
+    FrameSurface* frame = frameSurfaceFor(dc);
+    if (frame) frame->useFont(font);
+    // Outside a frame the previous font goes back at once.
+    SelectionGuard selected(dc, frame ? nullptr : font);
     SetTextColor(dc, swapRedBlue(colour));
     SetBkMode(dc, TRANSPARENT);
     RECT rect{box.left, box.top, box.right, box.bottom};
@@ -68,10 +95,7 @@ void drawCaption(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t
 }
 
 void drawPageIcon(HDC dc, int32_t index, int32_t x, int32_t y, int32_t size) {
-    const int32_t resource = pageIconResource(index, gPalette.isDark);
-    // Shared icons are cached by the system per size and never destroyed by the program.
-    auto icon = static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource), IMAGE_ICON, size, size, LR_SHARED));
+    const HICON icon = sharedIconImage(pageIconResource(index, gPalette.isDark), size);
     if (!icon) return;
     DrawIconEx(dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
 }

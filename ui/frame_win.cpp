@@ -8,6 +8,7 @@
 #include "settings/preferences.h"
 #include "tools/page_paint_win.h"
 #include "ui/actions_menu.h"
+#include "ui/draw_cache_win.h"
 #include "ui/draw_win.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/hit_list.h"
@@ -88,6 +89,7 @@ void paintFrame(HDC dc, int32_t width, int32_t height) {
         FillRect(dc, &all, background.get());
     }
     ViewportOrigin origin(dc, gLayout.contentLeft, gLayout.contentTop);
+    const FrameSurface surface(dc);  // after the origin: GDI+ may take it over once
 
     // The page content comes first in the hit list.
     paintPage(dc);

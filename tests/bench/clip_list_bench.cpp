@@ -2,6 +2,7 @@
 // 131,071 code units, searched for a text that matches none of them.
 #include "history/clip_list.h"
 #include "history/clip_page_text.h"
+#include "tests/support/portable_capture_services.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +22,6 @@ ClipHistory fullHistory(char16_t fill) {
         text.resize(131071);
         text[size_t(i)] = fill;
         entry.preview = text;
-        entry.searchKey = text;
         entry.pinned = i % 7 == 0;
         history.entries.push_back(std::move(entry));
     }
@@ -31,7 +31,7 @@ ClipHistory fullHistory(char16_t fill) {
 void BM_VisibleClipsNoMatch(benchmark::State& state) {
     const ClipHistory history = fullHistory(u'x');
     for (auto _ : state) {
-        auto visible = buildVisibleClips(history, u"searched");
+        auto visible = buildVisibleClips(history, u"searched", portableLowerCaseTable());
         benchmark::DoNotOptimize(visible);
     }
 }
@@ -41,7 +41,7 @@ BENCHMARK(BM_VisibleClipsNoMatch)->Unit(benchmark::kMillisecond);
 void BM_VisibleClipsNoMatchManyCandidates(benchmark::State& state) {
     const ClipHistory history = fullHistory(u'x');
     for (auto _ : state) {
-        auto visible = buildVisibleClips(history, u"sear seas");
+        auto visible = buildVisibleClips(history, u"sear seas", portableLowerCaseTable());
         benchmark::DoNotOptimize(visible);
     }
 }
@@ -50,7 +50,7 @@ BENCHMARK(BM_VisibleClipsNoMatchManyCandidates)->Unit(benchmark::kMillisecond);
 void BM_VisibleClipsNoSearch(benchmark::State& state) {
     const ClipHistory history = fullHistory(u'x');
     for (auto _ : state) {
-        auto visible = buildVisibleClips(history, u"");
+        auto visible = buildVisibleClips(history, u"", portableLowerCaseTable());
         benchmark::DoNotOptimize(visible);
     }
 }

@@ -30,9 +30,6 @@ void fillHistory() {
         while (text.size() < 131071) text += words;
         text.resize(131071);
         entry.preview = text;
-        entry.searchKey = text;
-        for (char16_t& unit : entry.searchKey)
-            if (unit >= u'A' && unit <= u'Z') unit = char16_t(unit - u'A' + u'a');
         entry.payload.assign((text.size() + 1) * 2, 0);
         entry.pinned = i % 9 == 0;
         gClipHistory.entries.push_back(std::move(entry));

@@ -1,4 +1,5 @@
 #include "history/clip_blocks.h"
+#include "history/clip_preview.h"
 
 #include "tests/support/portable_capture_services.h"
 
@@ -103,9 +104,10 @@ TEST(TextBlock, SizesTerminatorsAndLimits) {
         ASSERT_EQ(entry.has_value(), r.accepted);
         if (!entry) continue;
         EXPECT_EQ(entry->format, kClipFormatUnicodeText);
-        EXPECT_EQ(entry->preview, r.preview);
+        EXPECT_TRUE(wholePreview(*entry) == r.preview);  // a long text's head plus the payload's rest
+        EXPECT_TRUE(entry->preview == r.preview.substr(0, kPreviewHeadUnits));
         EXPECT_EQ(entry->kindLabel, r.label);
-        EXPECT_EQ(entry->payload, withNul(r.preview));  // cut to the text and one NUL
+        EXPECT_TRUE(entry->payload == withNul(r.preview));  // cut to the text and one NUL
         EXPECT_FALSE(entry->pinned);
     }
 }

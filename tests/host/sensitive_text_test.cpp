@@ -1,5 +1,7 @@
 #include "history/sensitive_text.h"
 
+#include "tests/support/portable_capture_services.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,4 +38,30 @@ TEST(SensitiveText, MarkersAnywhereIgnoringAsciiCase) {
         SCOPED_TRACE(std::string(r.text.begin(), r.text.end()));
         EXPECT_EQ(isSensitiveText(r.text), r.sensitive);
     }
+}
+
+// Capture's form: the text read in place through the lower-case table, then A-Z folded. Each
+// marker is found wherever it sits in a long text, also across the eight-unit blocks the scan
+// reads, and a unit the table lowers to ASCII counts as that letter.
+TEST(SensitiveText, LoweredThroughTheTableInPlace) {
+    const LowerCaseTable& lower = portableLowerCaseTable();
+    const std::u16string markers[] = {u"password=", u"Password:", u"API_KEY", u"Bearer ", u"private KEY",
+                                      u"sk-",       u"ghp_",      u"AKIA",    u"secret=", u"access_token=",
+                                      u"refresh_TOKEN="};
+    const std::u16string filler(20000, u'w');
+    for (const std::u16string& marker : markers) {
+        for (size_t at : {size_t{0}, size_t{1}, size_t{7}, size_t{8}, size_t{13}, filler.size()}) {
+            SCOPED_TRACE(testing::Message() << "at " << at);
+            std::u16string text = filler;
+            text.insert(at, marker);
+            EXPECT_TRUE(isSensitiveLoweredText(textUnitsOf(text), lower));
+            std::u16string broken = text;
+            broken[at + marker.size() - 1] = u'#';  // the last unit changed: no marker
+            EXPECT_FALSE(isSensitiveLoweredText(textUnitsOf(broken), lower));
+        }
+    }
+    // The Kelvin sign lowers to k: after lowering the text holds "api_key".
+    EXPECT_TRUE(isSensitiveLoweredText(textUnitsOf(u"my API_\u212AEY here"), lower));
+    EXPECT_FALSE(isSensitiveText(u"my API_\u212AEY here"));  // Smart Paste folds A-Z only
+    EXPECT_FALSE(isSensitiveLoweredText(textUnitsOf(u"an ordinary sentence without secrets"), lower));
 }

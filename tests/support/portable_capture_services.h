@@ -4,6 +4,7 @@
 // enough to show that capture lowers with a full mapping rather than A-Z only; file names split like the shell.
 #include "history/capture_services.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,19 @@ inline std::u16string portableFileName(const std::u16string& path) {
     return path.substr(start);
 }
 
+// portableLowerCase applied to every unit, made once.
+inline const LowerCaseTable& portableLowerCaseTable() {
+    static const std::unique_ptr<LowerCaseTable> table = [] {
+        auto t = std::make_unique<LowerCaseTable>();
+        for (size_t u = 0; u < t->size(); ++u) (*t)[u] = portableLowerCase(std::u16string(1, char16_t(u)))[0];
+        return t;
+    }();
+    return *table;
+}
+
 inline CaptureServices portableCaptureServices() {
     CaptureServices services;
-    services.lowerCase = portableLowerCase;
+    services.lowerCase = &portableLowerCaseTable();
     services.fileName = portableFileName;
     return services;
 }

@@ -61,7 +61,6 @@ protected:
         entry.format = kClipFormatUnicodeText;
         entry.kindLabel = u"Text";
         entry.preview = text;
-        entry.searchKey = text;
         entry.payload.assign((text.size() + 1) * 2, 0);
         entry.pinned = pinned;
         gClipHistory.entries.push_front(std::move(entry));  // newest first
@@ -147,8 +146,7 @@ TEST_F(ClipPagePaint, PagingButtonsAppearOnlyWhereThereIsAnotherListPage) {
 }
 
 TEST_F(ClipPagePaint, SearchIsLowerCasedByTheSystemAndMatchesThePreviewOnly) {
-    addText(u"\u00C9COLE notes");  // the key is lower case, as capture stores it
-    gClipHistory.entries.front().searchKey = u"\u00E9cole notes";
+    addText(u"\u00C9COLE notes");  // read through the system's lower-case mapping, like the search
     addText(u"text");
     gList.searchText = u"\u00C9COLE";
     paint();

@@ -3,6 +3,7 @@
 #include "app/pages.h"
 #include "app/shell_win.h"
 #include "history/capture_rules.h"
+#include "history/capture_services_win.h"
 #include "history/capture_state_win.h"
 #include "history/clip_history.h"
 #include "history/clip_list.h"
@@ -165,10 +166,15 @@ TEST_F(ClipboardCapture, EachKindIsStoredByteExactWithPreviewAndLabel) {
     }
 }
 
-TEST_F(ClipboardCapture, TheSearchKeyIsLoweredByTheSystemMapping) {
+TEST_F(ClipboardCapture, TheSearchFoldsCaseByTheSystemMapping) {
     ASSERT_TRUE(copiedBy(L"set-text \"Cr\u00C8ME BR\u00DBL\u00C9E\""));
     ASSERT_EQ(clipCount(gClipHistory), 1u);
-    EXPECT_EQ(clipAt(gClipHistory, 0)->searchKey, u"cr\u00E8me br\u00FBl\u00E9e");
+    const LowerCaseTable& lower = systemLowerCaseTable();
+    EXPECT_EQ(lower[u'\u00C8'], u'\u00E8');
+    for (std::u16string_view search : {u"cr\u00E8me br\u00FBl\u00E9e", u"CR\u00C8ME", u"br\u00DBL\u00E9E"}) {
+        EXPECT_EQ(buildVisibleClips(gClipHistory, lowerThrough(lower, search), lower), (std::vector<int32_t>{0}));
+    }
+    EXPECT_TRUE(buildVisibleClips(gClipHistory, u"creme", lower).empty());
 }
 
 TEST_F(ClipboardCapture, SensitiveTextIsNotStored) {

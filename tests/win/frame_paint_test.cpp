@@ -9,6 +9,7 @@
 #include "settings/palette.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
+#include "ui/draw_cache_win.h"
 #include "ui/draw_win.h"
 #include "ui/frame_win.h"
 #include "ui/gdi_handles_win.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -80,6 +82,10 @@ private:
     int width_;
     std::optional<SelectionGuard> selected_;
 };
+
+// GDI objects alive outside the label fonts the primitives keep on purpose: a drawing call that
+// leaves this count where it was leaked nothing.
+int objectsOutsideCaches() { return gdiLiveObjectCount() - static_cast<int>(cachedFontCount()); }
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kFill = 0x2050A0;
@@ -179,10 +185,10 @@ TEST_F(Primitives, DrawingFollowsTheViewportOrigin) {
 TEST_F(Primitives, LabelStaysInsideItsBoxOnOneLine) {
     Canvas canvas(400, 200);
     canvas.fill(kWhite);
-    const int before = gdiLiveObjectCount();
+    const int before = objectsOutsideCaches();
     const std::u16string longText(200, u'W');
     drawLabel(canvas.dc(), longText, 0, 40, 100, 30, 14, 0x000000, 600, Align::Left);
-    EXPECT_EQ(gdiLiveObjectCount(), before);
+    EXPECT_EQ(objectsOutsideCaches(), before);
     const int right = stretchX(100);
     int inside = 0, outside = 0;
     for (int y = 0; y < 200; ++y) {
@@ -198,10 +204,10 @@ TEST_F(Primitives, LabelStaysInsideItsBoxOnOneLine) {
 TEST_F(Primitives, PushButtonRegistersItsBoxAndLabel) {
     Canvas canvas(900, 300);
     canvas.fill(kWhite);
-    const int before = gdiLiveObjectCount();
+    const int before = objectsOutsideCaches();
     gInteraction.selectedId = 57;  // with the focus ring
     drawPushButton(canvas.dc(), 57, u"Generate QR", 20, 30, 200, 36, true);
-    EXPECT_EQ(gdiLiveObjectCount(), before);
+    EXPECT_EQ(objectsOutsideCaches(), before);
     ASSERT_EQ(gHitList.regions.size(), 1u);
     EXPECT_EQ(gHitList.regions[0].id, 57);
     EXPECT_EQ(gHitList.regions[0].label, u"Generate QR");
@@ -215,9 +221,9 @@ TEST_F(Primitives, SettingRowIsOneClickableCardWithTitleAndValue) {
     Canvas canvas(900, 300);
     canvas.fill(gPalette.background);
     gInteraction.hoveredId = 54;
-    const int before = gdiLiveObjectCount();
+    const int before = objectsOutsideCaches();
     drawSettingRow(canvas.dc(), 54, 10, u"Capture a region", u"Select part of the screen", u"Snip");
-    EXPECT_EQ(gdiLiveObjectCount(), before);
+    EXPECT_EQ(objectsOutsideCaches(), before);
     ASSERT_EQ(gHitList.regions.size(), 1u);
     EXPECT_EQ(gHitList.regions[0].label, u"Capture a region \u00B7 Snip");
     EXPECT_EQ(gHitList.regions[0].rect.left, 22);
@@ -283,6 +289,82 @@ TEST_F(Primitives, NarrowRailShowsIconsOnly) {
 
 namespace {
 
+std::vector<uint32_t> pixelsOf(const Canvas& canvas, int width, int height) {
+    std::vector<uint32_t> pixels;
+    pixels.reserve(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(canvas.pixel(x, y));
+    return pixels;
+}
+
+std::vector<uint32_t> paintedFrame(int width, int height) {
+    Canvas canvas(width, height);
+    clearHitList();
+    paintFrame(canvas.dc(), width, height);
+    return pixelsOf(canvas, width, height);
+}
+
+// Boxes of every shape the pages use: pills, dots, square corners, large cards, outlines.
+void drawBoxes(HDC dc) {
+    fillRoundRect(dc, 0, 0, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
+    fillRoundRect(dc, 10, 60, 44, 24, 12, kBorder, kNoBorder);
+    fillRoundRect(dc, 120, 10, 16, 16, 8, kFill, kNoBorder);
+    fillRoundRect(dc, 150, 10, 200, 1, 0, kBorder, kNoBorder);
+    fillRoundRect(dc, 150, 20, 300, 72, 12, 0xE0E0E0, static_cast<int32_t>(kFill));
+    fillRoundRect(dc, -60, 100, 60, 80, 0, kFill, kNoBorder);
+}
+
+}  // namespace
+
+// Inside a frame the boxes share one GDI+ surface, path, brush and pen; they land on exactly the
+// pixels that boxes drawn each with objects of their own cover.
+TEST_F(Primitives, BoxesOfAFrameSurfaceMatchBoxesDrawnAlone) {
+    Canvas alone(600, 200), shared(600, 200);
+    for (Canvas* canvas : {&alone, &shared}) {
+        canvas->fill(kWhite);
+        SetViewportOrgEx(canvas->dc(), 80, 0, nullptr);
+    }
+    drawBoxes(alone.dc());
+    const int before = gdiLiveObjectCount();
+    {
+        const FrameSurface surface(shared.dc());
+        drawBoxes(shared.dc());
+        drawLabel(shared.dc(), u"Label", 0, 100, 100, 30, 14, 0x000000, 600, Align::Left);
+        drawLabel(alone.dc(), u"Label", 0, 100, 100, 30, 14, 0x000000, 600, Align::Left);
+    }
+    EXPECT_EQ(gdiLiveObjectCount(), before);  // the surface's objects end with it
+    // The surface leaves the context's own font selected.
+    EXPECT_EQ(GetCurrentObject(shared.dc(), OBJ_FONT), GetStockObject(SYSTEM_FONT));
+    EXPECT_TRUE(pixelsOf(alone, 600, 200) == pixelsOf(shared, 600, 200));
+}
+
+// Kept label fonts draw what fresh ones would. The set is dropped when the text size or the DPI
+// changes, so it holds only fonts of the current one.
+TEST_F(Primitives, FramesFromKeptFontsMatchFramesFromFreshOnes) {
+    struct Step {
+        int dpi;
+        int32_t textSize;
+        int32_t hovered;
+    };
+    releaseLabelFonts();
+    for (const Step step : {Step{96, 0, 801}, Step{96, 2, 802}, Step{144, 2, 881}, Step{96, 0, -1}}) {
+        SCOPED_TRACE(testing::Message() << step.dpi << " DPI, text size " << step.textSize);
+        const int width = MulDiv(980, step.dpi, 96), height = MulDiv(614, step.dpi, 96);
+        gPreferences.textSize = step.textSize;
+        gLayout = LayoutScale{};
+        updateLayout(gLayout, step.dpi, static_cast<uint16_t>(width), static_cast<uint16_t>(height), false);
+        gInteraction.hoveredId = step.hovered;
+        const std::vector<uint32_t> kept = paintedFrame(width, height);  // fonts left from the step before
+        const size_t keptFonts = cachedFontCount();
+        releaseLabelFonts();
+        EXPECT_TRUE(kept == paintedFrame(width, height));
+        EXPECT_EQ(keptFonts, cachedFontCount());
+    }
+    gPreferences.textSize = 0;
+}
+
+namespace {
+
 // A real main window of this process, painted through WM_PAINT.
 class MainWindowInTest : public testing::Test {
 protected:
@@ -343,7 +425,8 @@ HWND MainWindowInTest::window_ = nullptr;
 
 TEST_F(MainWindowInTest, AThousandFramesWithPageSwitchesLeaveNoObjectBehind) {
     paintNow();
-    const int baseline = gdiLiveObjectCount();
+    const int baseline = objectsOutsideCaches();
+    int everyPageShown = 0;  // all objects once each page has been painted and kept its label fonts
     for (int frame = 0; frame < 1000; ++frame) {
         if (frame % 10 == 0) dispatchCommand(800 + (frame / 10) % kPageCount);
         if (frame % 250 == 0) dispatchCommand(882);  // both rail shapes, and the relayout
@@ -351,7 +434,11 @@ TEST_F(MainWindowInTest, AThousandFramesWithPageSwitchesLeaveNoObjectBehind) {
         gInteraction.selectedId = frame % 3 == 0 ? 881 : -1;
         gInteraction.pressedId = frame % 5 == 0 ? 882 : -1;
         paintNow();
-        ASSERT_EQ(gdiLiveObjectCount(), baseline) << "frame " << frame;
+        ASSERT_EQ(objectsOutsideCaches(), baseline) << "frame " << frame;
+        if (frame == 10 * kPageCount) everyPageShown = gdiLiveObjectCount();
+        if (frame > 10 * kPageCount) {
+            ASSERT_EQ(gdiLiveObjectCount(), everyPageShown) << "frame " << frame;
+        }
     }
     // The last switch showed Setup: its three rows and its button, then the rail's eight items.
     EXPECT_EQ(gHitList.regions.size(), 12u);

@@ -48,7 +48,6 @@ protected:
         entry.format = kClipFormatUnicodeText;
         entry.kindLabel = u"Text";
         entry.preview = text;
-        entry.searchKey = text;
         for (char16_t c : text) entry.payload.insert(entry.payload.end(), {uint8_t(c & 0xFF), uint8_t(c >> 8)});
         entry.payload.insert(entry.payload.end(), {0, 0});
         ASSERT_EQ(addClip(gClipHistory, std::move(entry)), AddClipResult::Added);

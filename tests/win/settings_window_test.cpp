@@ -4,6 +4,7 @@
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
 #include "settings/settings_items.h"
+#include "ui/draw_cache_win.h"
 #include "ui/gdi_handles_win.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,9 @@ TEST_F(SettingsWindowInTest, EveryWayOfLeavingTearsItDownAndLeavesNoGdiObject) {
         {"Get started", true, [](HWND s, HWND) { PostMessageW(GetDlgItem(s, 1), BM_CLICK, 0, 0); }},
         {"destroying the settings window", false, [](HWND s, HWND) { DestroyWindow(s); }},
     };
-    const int before = gdiLiveObjectCount();
+    // The label fonts the drawing primitives keep for every window are not the window's own.
+    auto ownObjects = [] { return gdiLiveObjectCount() - static_cast<int>(cachedFontCount()); };
+    const int before = ownObjects();
     const LONG_PTR parentStyle = GetWindowLongPtrW(parent_, GWL_STYLE);
     for (const auto& way : ways) {
         SCOPED_TRACE(way.name);
@@ -81,7 +84,7 @@ TEST_F(SettingsWindowInTest, EveryWayOfLeavingTearsItDownAndLeavesNoGdiObject) {
         EXPECT_TRUE(IsWindow(parent_));  // closing the parent closed only the settings window
         EXPECT_EQ(settingsOver(parent_), nullptr);
         EXPECT_EQ(GetWindowLongPtrW(parent_, GWL_STYLE), parentStyle);  // WS_CLIPCHILDREN cleared again
-        EXPECT_EQ(gdiLiveObjectCount(), before);
+        EXPECT_EQ(ownObjects(), before);
     }
     // Nothing but the welcome bookkeeping was written.
     EXPECT_EQ(readPreference(L"Welcomed", 0), 1u);

@@ -1,0 +1,98 @@
+#include "ui/draw_cache_win.h"
+
+#include "settings/preferences.h"
+#include "ui/layout_scale.h"
+
+#include <vector>
+
+namespace gp = Gdiplus::DllExports;
+
+namespace {
+
+struct CachedFont {
+    int32_t height;
+    int32_t weight;
+    Font font;
+};
+
+// A frame uses about ten (height, weight) pairs; a set that grows past this is a bug, not a
+// frame, and is simply started again.
+constexpr size_t kMaxCachedFonts = 48;
+
+struct FontCache {
+    int32_t layoutDpi = 0;  // what the set was made for
+    int32_t textSize = -1;
+    std::vector<CachedFont> fonts;
+};
+FontCache gFontCache;
+
+struct CachedIcon {
+    int32_t resource;
+    int32_t size;
+    HICON icon;
+};
+std::vector<CachedIcon> gIconCache;
+
+FrameSurface* gFrameSurface = nullptr;  // innermost frame being painted
+
+}  // namespace
+
+HFONT labelFont(int32_t fontHeight, int32_t weight) {
+    if (gFontCache.layoutDpi != gLayout.layoutDpi || gFontCache.textSize != gPreferences.textSize ||
+        gFontCache.fonts.size() >= kMaxCachedFonts) {
+        if (gFrameSurface) gFrameSurface->restoreFont();  // none of the old set stays selected
+        gFontCache.fonts.clear();
+        gFontCache.layoutDpi = gLayout.layoutDpi;
+        gFontCache.textSize = gPreferences.textSize;
+    }
+    for (const CachedFont& cached : gFontCache.fonts)
+        if (cached.height == fontHeight && cached.weight == weight) return cached.font.get();
+    Font font(CreateFontW(fontHeight, 0, 0, 0, weight, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                          CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"Segoe UI"));
+    if (!font) return nullptr;  // not cached: the next frame tries again
+    const HFONT handle = font.get();
+    gFontCache.fonts.push_back({fontHeight, weight, std::move(font)});
+    return handle;
+}
+
+size_t cachedFontCount() { return gFontCache.fonts.size(); }
+
+void releaseLabelFonts() { gFontCache = FontCache{}; }
+
+HICON sharedIconImage(int32_t resource, int32_t size) {
+    for (const CachedIcon& cached : gIconCache)
+        if (cached.resource == resource && cached.size == size) return cached.icon;
+    auto icon = static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource), IMAGE_ICON, size, size, LR_SHARED));
+    if (icon) gIconCache.push_back({resource, size, icon});  // a missing resource is looked up again
+    return icon;
+}
+
+FrameSurface::FrameSurface(HDC dc) : dc_(dc), originalFont_(GetCurrentObject(dc, OBJ_FONT)), previous_(gFrameSurface) {
+    gdipCreate(graphics_, [&](Gdiplus::GpGraphics** p) { return gp::GdipCreateFromHDC(dc, p); });
+    if (graphics_) gp::GdipSetSmoothingMode(graphics_.get(), Gdiplus::SmoothingModeAntiAlias);
+    gdipCreate(path_, [&](Gdiplus::GpPath** p) { return gp::GdipCreatePath(Gdiplus::FillModeAlternate, p); });
+    gdipCreate(brush_, [&](Gdiplus::GpBrush** p) {
+        return gp::GdipCreateSolidFill(0xFF000000u, reinterpret_cast<Gdiplus::GpSolidFill**>(p));
+    });
+    gdipCreate(pen_, [&](Gdiplus::GpPen** p) { return gp::GdipCreatePen1(0xFF000000u, 1.0f, Gdiplus::UnitWorld, p); });
+    gFrameSurface = this;
+}
+
+FrameSurface::~FrameSurface() {
+    restoreFont();
+    gFrameSurface = previous_;
+}
+
+void FrameSurface::useFont(HFONT font) {
+    // Asked of the context rather than remembered: a page may select a font of its own meanwhile.
+    if (GetCurrentObject(dc_, OBJ_FONT) != font) SelectObject(dc_, font);
+}
+
+void FrameSurface::restoreFont() {
+    if (originalFont_ && GetCurrentObject(dc_, OBJ_FONT) != originalFont_) SelectObject(dc_, originalFont_);
+}
+
+FrameSurface* frameSurfaceFor(HDC dc) {
+    return gFrameSurface && gFrameSurface->dc() == dc && *gFrameSurface ? gFrameSurface : nullptr;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// What the drawing primitives keep from one frame to the next, so that a frame does not create a
+// font per label or load an icon per call (each costs tens of microseconds under Wine and on
+// Windows alike). Every cached object draws exactly what a fresh one would.
+#include "ui/gdi_handles_win.h"
+#include "ui/gdiplus_handles_win.h"
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+// The "Segoe UI" label font of this character height (CreateFontW's negative height) and weight,
+// created on first use. The fonts are dropped as a whole when the layout DPI or the text-size
+// preference changes, since no size of the old set is drawn again. The handle stays valid until
+// the next call; select it for the duration of one drawing call only.
+HFONT labelFont(int32_t fontHeight, int32_t weight);
+// Fonts held by the cache; they count in gdiLiveObjectCount.
+size_t cachedFontCount();
+void releaseLabelFonts();
+
+// The shared icon of this resource and pixel size (LoadImageW with LR_SHARED: the system owns it,
+// the program never destroys it), loaded once.
+HICON sharedIconImage(int32_t resource, int32_t size);
+
+// What one frame's drawing calls share on its device context: a GDI+ Graphics object with
+// anti-aliasing and the path, brush and pen that every box of the frame reuses, and the label font
+// left selected from one label to the next (selecting a font costs more than drawing a word under
+// Wine). While one is alive, the primitives drawing on its device context use it; on any other
+// device context they make and select their own. Create it after the viewport origin is set for
+// the painters and let it end before the origin changes again; it puts the context's font back.
+class FrameSurface {
+public:
+    explicit FrameSurface(HDC dc);
+    FrameSurface(const FrameSurface&) = delete;
+    FrameSurface& operator=(const FrameSurface&) = delete;
+    ~FrameSurface();
+
+    // Selects the font unless it is already the context's font.
+    void useFont(HFONT font);
+    // The context's font from before the frame, selected again.
+    void restoreFont();
+
+    HDC dc() const { return dc_; }
+    Gdiplus::GpGraphics* graphics() const { return graphics_.get(); }
+    Gdiplus::GpPath* path() const { return path_.get(); }
+    Gdiplus::GpSolidFill* brush() const { return reinterpret_cast<Gdiplus::GpSolidFill*>(brush_.get()); }
+    Gdiplus::GpPen* pen() const { return pen_.get(); }
+    explicit operator bool() const { return graphics_ && path_ && brush_ && pen_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ originalFont_;
+    GdipGraphics graphics_;
+    GdipPath path_;
+    GdipBrush brush_;
+    GdipPen pen_;
+    FrameSurface* previous_;
+};
+
+// The surface of the frame being painted on this device context, or nullptr.
+FrameSurface* frameSurfaceFor(HDC dc);
