@@ -9,6 +9,7 @@
 #include "settings/palette_win.h"
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
+#include "tools/note_editor_win.h"
 #include "tools/tool_commands_win.h"
 #include "ui/frame_win.h"
 
@@ -32,7 +33,11 @@ void openSettingsOverMain(bool welcome) {
     bool saved = false;
     {
         ModalScope modal;
+        // The settings window lies over the page: the note's editor must not paint over it or
+        // take its keys meanwhile.
+        coverNoteEditor(true);
         saved = openSettings(gShell.mainWindow, welcome);
+        coverNoteEditor(false);
     }
     if (saved) {
         applySettings();

@@ -13,6 +13,8 @@
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
 #include "tools/color_picker_win.h"
+#include "tools/note_editor_win.h"
+#include "tools/notebook_win.h"
 #include "ui/accessibility_win.h"
 #include "ui/layout_scale.h"
 
@@ -93,6 +95,10 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED:
         onCaptureChanged();
         return 0;
+    case WM_CTLCOLOREDIT:
+        if (HBRUSH brush = noteEditorColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)))
+            return reinterpret_cast<LRESULT>(brush);
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_DPICHANGED: {
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
@@ -107,12 +113,15 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }  // namespace
 
 bool preRouteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (handleNoteMessage(message, wParam, lParam)) return true;
     if (takeSpaceOfRunCommand(message, wParam)) return true;
     // lParam is the window that lost the activation to this one; the message goes on.
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) rememberPreviousWindow(reinterpret_cast<HWND>(lParam));
     // Capture: timer 42 and WM_CLIPBOARDUPDATE. No check between their two places in the order
     // takes either message, so one call here routes both.
     if (routeCaptureMessage(message, wParam)) return true;
+    // Unsaved note changes: the question may keep the window open.
+    if (message == WM_CLOSE && !confirmCloseWithNote()) return true;
     if (message == WM_TIMER && wParam == PickerCountdownTimer) {
         onPickerTimer();
         return true;

@@ -4,6 +4,7 @@
 #include "app/pages.h"
 #include "app/shell_win.h"
 #include "tools/color_picker_win.h"
+#include "tools/note_editor_win.h"
 #include "tools/qr_view_win.h"
 #include "ui/interaction_state.h"
 #include "ui/widget_text.h"
@@ -18,8 +19,8 @@ void showPage(int32_t page) {
     invalidateMain();
 }
 
-void onPageChanged(int32_t /*page*/) {
+void onPageChanged(int32_t page) {
     discardQr();
     stopColorPicker();
-    // Until the notebook editor exists, the keyboard focus simply stays with the main window.
+    showNoteEditorForPage(page);
 }

@@ -5,10 +5,14 @@
 #include "app/shell_win.h"
 #include "history/clipboard_capture_win.h"
 #include "settings/preference_store_win.h"
+#include "tools/note_editor_win.h"
+#include "tools/notebook_win.h"
 #include "settings/preferences.h"
 #include "ui/accessibility_win.h"
 
 void initAfterCreate() {
+    loadNote();
+    createNoteEditor();
     rememberPreviousWindow(GetForegroundWindow());
     gAppSettings.openAtTopEdge = readAppSetting(L"Edge", kEdgeDefault) != 0;
     gAppSettings.expiryMinutes = foldExpiryMinutes(readAppSetting(L"Life", kLifeDefault));
@@ -18,4 +22,7 @@ void initAfterCreate() {
     setAccessibleCommandHandler(dispatchCommand);
 }
 
-void releaseOnDestroy() { stopClipboardCapture(gShell.mainWindow); }
+void releaseOnDestroy() {
+    stopClipboardCapture(gShell.mainWindow);
+    releaseNoteEditor();
+}

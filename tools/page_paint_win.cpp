@@ -7,6 +7,7 @@
 #include "history/paste_back_win.h"
 #include "settings/palette.h"
 #include "tools/color_picker.h"
+#include "tools/notebook_page_win.h"
 #include "tools/qr_view_win.h"
 #include "tools/tool_pages.h"
 #include "ui/draw_win.h"
@@ -64,6 +65,9 @@ void paintPage(HDC dc) {
     switch (currentPage) {
     case 0:
         paintClipboardPage(dc);
+        return;
+    case 1:
+        paintNotebookPage(dc);
         return;
     case 2:
         paintCapturePage(dc);

@@ -6,6 +6,7 @@
 #include "history/history_commands_win.h"
 #include "tools/capture_launch_win.h"
 #include "tools/color_picker_win.h"
+#include "tools/note_commands_win.h"
 #include "tools/qr_view_win.h"
 #include "tools/text_tools_win.h"
 
@@ -19,6 +20,7 @@ void runToolCommand(int32_t id) {
         discardQr();
         return;
     }
+    if (runNoteCommand(id)) return;
     switch (id) {
     case cmd::captureRegion:
         launchScreenSnip();
@@ -42,7 +44,7 @@ void runToolCommand(int32_t id) {
     default:
         break;
     }
-    // The Setup page's shortcuts; the Notebook page's commands arrive with the notebook.
+    // The Setup page's shortcuts.
     if (const auto target = setupShortcutTarget(id)) {
         if (*target == cmd::firstPage)
             showPage(0);

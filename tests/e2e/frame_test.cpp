@@ -25,6 +25,21 @@ constexpr std::array<int, 5> kPageItemY = {58, 101, 144, 187, 513};
 constexpr std::array<const wchar_t*, 5> kPageFileNames = {L"clipboard", L"notebook", L"capture", L"text-tools",
                                                           L"setup"};
 
+// Page Down from `page`. On the Notebook page the note's editor has the keyboard focus and keeps
+// plain Page Down for itself; Ctrl + Page Down leaves the page.
+void pageDownFrom(int page) {
+    if (page != 1) {
+        pressKey(VK_NEXT);
+        return;
+    }
+    INPUT keys[4]{};
+    for (INPUT& key : keys) key.type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = keys[3].ki.wVk = VK_CONTROL;
+    keys[1].ki.wVk = keys[2].ki.wVk = VK_NEXT;
+    keys[2].ki.dwFlags = keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(4, keys, sizeof(INPUT));
+}
+
 // The accent mark sits at the item's left edge (x 7..9), vertically centred on the 40-unit item.
 POINT markPoint(int page) { return {8, kPageItemY[page] + 20}; }
 
@@ -60,7 +75,7 @@ TEST_F(Frame, SelectionMarkFollowsThePageAndOnlyTheShownPageHasIt) {
     startApp();
     for (int page = 0; page < 5; ++page) {
         SCOPED_TRACE(testing::Message() << "page " << page);
-        if (page > 0) pressKey(VK_NEXT);
+        if (page > 0) pageDownFrom(page - 1);
         ASSERT_TRUE(showsPage(page));
         // The shown page's item is filled with activeFill; the others are bare rail.
         EXPECT_EQ(clientPixel(app_.window, 150, kPageItemY[page] + 3), kActiveFill);
@@ -226,7 +241,7 @@ TEST_F(FrameScreenshots, EveryPageInLightAndDark) {
         const uint32_t accent = theme == 2 ? kDarkAccent : kAccent;
         startApp(accent);
         for (int page = 0; page < 5; ++page) {
-            if (page > 0) pressKey(VK_NEXT);
+            if (page > 0) pageDownFrom(page - 1);
             ASSERT_TRUE(showsPage(page, accent));
             const std::wstring path = std::wstring(L"screenshots\\") + kPageFileNames[page] +
                                       (theme == 2 ? L"-dark.png" : L"-light.png");

@@ -1,0 +1,45 @@
+#include "tools/note_commands_win.h"
+
+#include "app/command_ids.h"
+#include "app/shell_win.h"
+#include "history/clipboard_io_win.h"
+#include "tools/note_editor_win.h"
+#include "tools/note_store_win.h"
+#include "tools/notebook_win.h"
+#include "ui/widget_text.h"
+
+namespace {
+
+void clearNote() {
+    if (!confirmBox(L"Clear the note and delete the saved version?")) return;
+    if (!deleteStoredNote()) {
+        statusText = u"Could not remove the saved note.";
+        return;
+    }
+    if (gNotebook.noteEditor) SetWindowTextW(gNotebook.noteEditor, L"");
+    // After the editor's change notification, so the note ends empty and unchanged.
+    gNotebook.noteText.clear();
+    gNotebook.noteDirty = false;
+    statusText = u"Notebook cleared.";
+}
+
+}  // namespace
+
+bool runNoteCommand(int32_t id) {
+    switch (id) {
+    case cmd::saveNote:
+        saveNote();
+        return true;
+    case cmd::copyNote:
+        writeClipboardText(gNotebook.noteText);
+        return true;
+    case cmd::pasteIntoNote:
+        pasteIntoNote();
+        return true;
+    case cmd::clearNote:
+        clearNote();
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,6 @@
+#pragma once
+#include <windows.h>
+
+// The Notebook page around the editor: title, saved state, hint, the editor's card, the counter,
+// Save / Copy / Paste / Clear and the status line. Registers the four buttons' hit regions.
+void paintNotebookPage(HDC dc);
