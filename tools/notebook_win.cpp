@@ -1,6 +1,7 @@
 #include "tools/notebook_win.h"
 
 #include "app/shell_win.h"
+#include "base/utf16_win.h"
 #include "tools/note_store_win.h"
 #include "ui/widget_text.h"
 
@@ -50,8 +51,7 @@ bool confirmCloseWithNote() {
     case IDYES: {
         saveNote();
         if (!gNotebook.noteDirty) return true;
-        const std::wstring reason(statusText.begin(), statusText.end());
-        infoBox(reason.c_str());
+        infoBox(toWide(statusText).c_str());
         return false;
     }
     default:  // Cancel, or the box closed

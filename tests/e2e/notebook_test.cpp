@@ -234,7 +234,36 @@ TEST_F(Notebook, TabMovesBetweenEditorSaveAndClear) {
     pressChord({VK_SHIFT}, VK_TAB);
     EXPECT_TRUE(selected(L"Clear")) << "Shift + Tab in the editor moves to Clear";
     EXPECT_EQ(editorText(app.window), L"") << "no tab character typed";
-    EXPECT_EQ(closeUnasked(app), 0u);
+
+    // Ctrl + S also saves while the page itself has the keyboard.
+    RECT box{};
+    GetWindowRect(editor, &box);
+    clickAt({(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+    ASSERT_TRUE(waitFor([&] { return focusOf(app.window) == editor; }));
+    typeText(L"first draft");
+    ASSERT_TRUE(editorReads(app.window, L"first draft"));
+    pressKey(VK_TAB);
+    ASSERT_TRUE(selected(L"Save"));
+    pressChord({VK_CONTROL}, 'S');
+    EXPECT_TRUE(statusReads(app.window, L"Saved for this Windows user."));
+    EXPECT_EQ(decryptedNote(), L"first draft");
+
+    // Ctrl + A in the editor selects the whole note, so typing replaces it.
+    pressChord({VK_SHIFT}, VK_TAB);
+    ASSERT_TRUE(waitFor([&] { return focusOf(app.window) == editor; }));
+    pressChord({VK_CONTROL}, 'A');
+    typeText(L"second");
+    EXPECT_TRUE(editorReads(app.window, L"second"));
+
+    // Esc in the editor goes to the Clipboard page, as it does from the page itself.
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(waitFor([&] { return !IsWindowVisible(editor) && focusOf(app.window) == app.window; }));
+    EXPECT_TRUE(waitForElement(app.window, L"Enable")) << "the Clipboard page, history still paused";
+
+    HWND question = askToClose(app);
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(answerMessageBox(question, IDNO));
+    EXPECT_EQ(app.process.waitExit(10000), 0u);
 }
 
 TEST_F(Notebook, PasteTakesTheClipboardTextWithItsLineBreaks) {
