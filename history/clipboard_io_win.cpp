@@ -34,11 +34,19 @@ ClipboardWrite writeOwnClipboardBlock(UINT format, const void* bytes, size_t siz
     const bool written = EmptyClipboard() && SetClipboardData(format, block.get()) != nullptr;
     // Ownership hand-off: once SetClipboardData accepted it, the clipboard frees the block.
     if (written) block.handOver();
-    // Read after closing: Wine counts the change again when the clipboard is closed, and a number
-    // read earlier would let capture take this write for someone else's copy.
     clipboard.close();
-    gCapture.ownWriteSequence = GetClipboardSequenceNumber();
+    recordOwnClipboardWrite();
     return written ? ClipboardWrite::Written : ClipboardWrite::Failed;
+}
+
+void recordOwnClipboardWrite() {
+    // Read after closing: Wine counts the change again when the clipboard is closed, so a number
+    // read while it was open would let capture take the write for someone else's copy. Another
+    // program may copy in between, though, and its number must not pass for ours: every write
+    // after ours made its writer (or nobody) the owner, so this window still owning the clipboard,
+    // checked after the number was read, proves the number is ours.
+    const DWORD sequence = GetClipboardSequenceNumber();
+    gCapture.ownWriteSequence = GetClipboardOwner() == gShell.mainWindow ? sequence : 0;
 }
 
 std::u16string readClipboardText() {
@@ -60,6 +68,7 @@ void writeClipboardText(std::u16string_view text) {
     const size_t bytes = (terminated.size() + 1) * sizeof(char16_t);  // with the terminating NUL
     switch (writeOwnClipboardBlock(CF_UNICODETEXT, terminated.c_str(), bytes)) {
     case ClipboardWrite::NotPrepared:
+        statusText = kNoClipboardMemoryMessage;
         return;
     case ClipboardWrite::NotOpened:
     case ClipboardWrite::ChangedMeanwhile:
@@ -77,6 +86,7 @@ void useClip(int32_t position) {
     if (!entry) return;
     switch (writeOwnClipboardBlock(entry->format, entry->payload.data(), entry->payload.size())) {
     case ClipboardWrite::NotPrepared:
+        statusText = kNoClipboardMemoryMessage;
         return;
     case ClipboardWrite::NotOpened:
         statusText = u"Clipboard busy. Try again.";

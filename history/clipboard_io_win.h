@@ -22,6 +22,15 @@ enum class ClipboardWrite {
 ClipboardWrite writeOwnClipboardBlock(UINT format, const void* bytes, size_t size,
                                       std::optional<DWORD> unlessChangedSince = std::nullopt);
 
+// Right after the program closed the clipboard on a write of its own: records the write's sequence
+// number as ownWriteSequence, so capture skips it and paste back can tell the clipboard still holds
+// it; records none (0) when another program may already have copied since, so that copy is captured
+// and no paste back of the program's write pastes it.
+void recordOwnClipboardWrite();
+
+// A write whose memory block could not be allocated or locked; the clipboard is left untouched.
+inline constexpr std::u16string_view kNoClipboardMemoryMessage = u"Could not allocate clipboard memory.";
+
 // The clipboard text, or empty when there is none the program can use (absent, busy, too long,
 // malformed). Opens and closes the clipboard itself; no message.
 std::u16string readClipboardText();

@@ -75,18 +75,14 @@ bool avx2Available() {
     return available;
 }
 
-// Lanes of sixteen starts whose first and last probe units both pass.
-__attribute__((target("avx2"), always_inline)) inline __m256i candidateLanes(const uint8_t* firstAt, const uint8_t* lastAt,
-                                                                            __m256i firstOr, __m256i firstA,
-                                                                            __m256i firstB, __m256i lastOr,
-                                                                            __m256i lastA, __m256i lastB) {
-    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(firstAt));
-    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(lastAt));
-    const __m256i hitA =
-        _mm256_or_si256(_mm256_cmpeq_epi16(_mm256_or_si256(a, firstOr), firstA), _mm256_cmpeq_epi16(a, firstB));
-    const __m256i hitB =
-        _mm256_or_si256(_mm256_cmpeq_epi16(_mm256_or_si256(b, lastOr), lastA), _mm256_cmpeq_epi16(b, lastB));
-    return _mm256_and_si256(hitA, hitB);
+// Lanes of sixteen units that pass one probe: (unit | orBits) == a, or unit == b when the probe
+// has a second unit at all (a compare fewer for the common letter or punctuation mark).
+template <bool WithB>
+__attribute__((target("avx2"), always_inline)) inline __m256i probeLanes(__m256i block, __m256i orBits, __m256i a,
+                                                                        __m256i b) {
+    const __m256i hit = _mm256_cmpeq_epi16(_mm256_or_si256(block, orBits), a);
+    if constexpr (WithB) return _mm256_or_si256(hit, _mm256_cmpeq_epi16(block, b));
+    return hit;
 }
 
 bool confirmStarts(size_t at, unsigned mask, bool (*confirm)(const void*, size_t), const void* context) {
@@ -98,6 +94,7 @@ bool confirmStarts(size_t at, unsigned mask, bool (*confirm)(const void*, size_t
 // The block filter of FoldedSearch::foundIn sixteen units at a time, for processors with AVX2.
 // Everything stays in registers (no 32-byte values on the stack, whose alignment MinGW does not
 // guarantee). Returns the first start from which the caller goes on unit by unit, or a match.
+template <bool FirstB, bool LastB>
 __attribute__((target("avx2"))) size_t avx2Candidates(const uint8_t* firstAt, const uint8_t* lastAt, size_t starts,
                                                        const TwoUnitTest& first, const TwoUnitTest& last,
                                                        bool (*confirm)(const void*, size_t), const void* context,
@@ -111,9 +108,12 @@ __attribute__((target("avx2"))) size_t avx2Candidates(const uint8_t* firstAt, co
     size_t i = 0;
     // Thirty-two starts per round; one test decides whether any of them needs a closer look.
     for (; i + 32 <= starts; i += 32) {
-        const __m256i low = candidateLanes(firstAt + 2 * i, lastAt + 2 * i, firstOr, firstA, firstB, lastOr, lastA, lastB);
-        const __m256i high =
-            candidateLanes(firstAt + 2 * i + 32, lastAt + 2 * i + 32, firstOr, firstA, firstB, lastOr, lastA, lastB);
+        const __m256i* f = reinterpret_cast<const __m256i*>(firstAt + 2 * i);
+        const __m256i* l = reinterpret_cast<const __m256i*>(lastAt + 2 * i);
+        const __m256i low = _mm256_and_si256(probeLanes<FirstB>(_mm256_loadu_si256(f), firstOr, firstA, firstB),
+                                             probeLanes<LastB>(_mm256_loadu_si256(l), lastOr, lastA, lastB));
+        const __m256i high = _mm256_and_si256(probeLanes<FirstB>(_mm256_loadu_si256(f + 1), firstOr, firstA, firstB),
+                                              probeLanes<LastB>(_mm256_loadu_si256(l + 1), lastOr, lastA, lastB));
         if (_mm256_testz_si256(_mm256_or_si256(low, high), _mm256_or_si256(low, high))) continue;
         if (confirmStarts(i, unsigned(_mm256_movemask_epi8(low)), confirm, context) ||
             confirmStarts(i + 16, unsigned(_mm256_movemask_epi8(high)), confirm, context)) {
@@ -122,6 +122,15 @@ __attribute__((target("avx2"))) size_t avx2Candidates(const uint8_t* firstAt, co
         }
     }
     return i;
+}
+
+using Avx2Scan = size_t (*)(const uint8_t*, const uint8_t*, size_t, const TwoUnitTest&, const TwoUnitTest&,
+                            bool (*)(const void*, size_t), const void*, bool&);
+
+Avx2Scan avx2ScanFor(const TwoUnitTest& first, const TwoUnitTest& last) {
+    const bool firstB = first.b != first.a, lastB = last.b != last.a;
+    if (firstB) return lastB ? avx2Candidates<true, true> : avx2Candidates<true, false>;
+    return lastB ? avx2Candidates<false, true> : avx2Candidates<false, false>;
 }
 
 }  // namespace
@@ -140,7 +149,7 @@ bool FoldedSearch::foundIn(TextUnits text) const {
             TextUnits text;
         } context{this, text};
         bool found = false;
-        i = avx2Candidates(text.bytes + 2 * firstProbe_, text.bytes + 2 * lastProbe_, starts, first_, last_,
+        i = avx2ScanFor(first_, last_)(text.bytes + 2 * firstProbe_, text.bytes + 2 * lastProbe_, starts, first_, last_,
                            [](const void* c, size_t at) {
                                const auto* ctx = static_cast<const Context*>(c);
                                return ctx->search->matchesAt(ctx->text, at);

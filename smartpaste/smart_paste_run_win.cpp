@@ -27,7 +27,7 @@ bool writeChosenForm(const SmartPasteOption& option, DWORD start) {
     const size_t bytes = (option.text.size() + 1) * sizeof(char16_t);  // with the terminating NUL
     switch (writeOwnClipboardBlock(CF_UNICODETEXT, option.text.c_str(), bytes, start)) {
     case ClipboardWrite::NotPrepared:
-        show(u"Could not allocate clipboard memory.");
+        show(kNoClipboardMemoryMessage);
         return false;
     case ClipboardWrite::NotOpened:
         show(u"Clipboard busy. Try again.");

@@ -1,7 +1,8 @@
-// Copies made by another program while one of the program's own menus or dialogs is open: the
-// window keeps the change and lists it as soon as that menu or dialog closes, however long it
-// stayed open.
+// Copies made by another program while a menu, dialog or the settings window of the program is
+// open: the program keeps the change and lists it as soon as that closes, however long it stayed
+// open.
 #include "e2e/clipboard_user_win.h"
+#include "e2e/settings_user_win.h"
 
 #include <gtest/gtest.h>
 
@@ -102,4 +103,15 @@ TEST_F(ClipModal, ACopyWhileSmartPasteIsOpenIsListedOnceItCloses) {
     SendMessageW(GetDlgItem(dialog, IDCANCEL), BM_CLICK, 0, 0);
     ASSERT_TRUE(waitFor([] { return FindWindowW(L"#32770", kSmartPasteTitle) == nullptr; }));
     expectListedAfterClose(L"copied under smart paste");
+}
+
+TEST_F(ClipModal, ACopyWhileTheSettingsWindowIsOpenIsListedOnceItCloses) {
+    ASSERT_TRUE(openSettingsWithF2(app_.window));
+
+    ASSERT_EQ(runDriver(L"set-text \"copied under the settings window\""), 0u);
+    keepOpenForAWhile();
+
+    clickControl(app_.window, sid::leave);
+    ASSERT_TRUE(waitForSettingsClosed(app_.window));
+    expectListedAfterClose(L"copied under the settings window");
 }

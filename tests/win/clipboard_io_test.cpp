@@ -111,6 +111,23 @@ TEST_F(ClipboardIo, WriteTextPutsExactlyTheTextAndRecordsTheOwnWrite) {
     EXPECT_EQ(readClipboardText(), text);
 }
 
+// Another program copies after the program closed the clipboard on its write and before it read
+// the sequence number: that number is the other program's, and taking it for the program's own
+// would keep the copy out of the history and let a paste back paste it.
+TEST_F(ClipboardIo, ACopyInTheGapAfterAWriteIsNotTakenForTheProgramsOwn) {
+    writeClipboardText(u"ours");
+    ASSERT_EQ(statusText, u"Copied to the clipboard.");
+    ASSERT_NE(gCapture.ownWriteSequence, 0u);
+    EXPECT_EQ(gCapture.ownWriteSequence, GetClipboardSequenceNumber());
+    recordOwnClipboardWrite();  // read again with nothing in between: still ours
+    EXPECT_EQ(gCapture.ownWriteSequence, GetClipboardSequenceNumber());
+
+    ASSERT_EQ(runDriver(L"set-text theirs"), 0u);
+    recordOwnClipboardWrite();  // the late read of a write that the copy overtook
+    EXPECT_NE(gCapture.ownWriteSequence, GetClipboardSequenceNumber());
+    EXPECT_EQ(gCapture.ownWriteSequence, 0u);
+}
+
 TEST_F(ClipboardIo, WriteEmptyTextLeavesTheClipboardAlone) {
     ASSERT_EQ(runDriver(L"set-text \"keep me\""), 0u);
     const DWORD before = GetClipboardSequenceNumber();
@@ -242,6 +259,20 @@ TEST_F(ClipboardIo, UseClipPutsBackTheExactBytesInItsOwnFormat) {
         EXPECT_EQ(gPasteBack.pending.window, nullptr);
         EXPECT_FALSE(IsIconic(gShell.mainWindow));
     }
+}
+
+// A block that cannot be prepared (a zero-byte movable block cannot be locked, as a failed
+// allocation cannot be): the user is told, and the clipboard was never opened, let alone emptied.
+TEST_F(ClipboardIo, AWriteWhoseBlockCannotBePreparedSaysSoAndLeavesTheClipboard) {
+    ClipEntry empty = entry(CF_UNICODETEXT, {}, u"nothing", u"Text");
+    gClipHistory.entries.push_front(std::move(empty));  // capture never stores one; the history takes it as given
+    ASSERT_EQ(runDriver(L"set-text untouched"), 0u);
+    const DWORD before = GetClipboardSequenceNumber();
+    useClip(0);
+    EXPECT_EQ(statusText, u"Could not allocate clipboard memory.");
+    EXPECT_EQ(GetClipboardSequenceNumber(), before);
+    EXPECT_EQ(gCapture.ownWriteSequence, 0u);
+    EXPECT_EQ(driverSees(CF_UNICODETEXT, utf16z(u"untouched")), 0u);
 }
 
 TEST_F(ClipboardIo, UseClipOutsideTheHistoryDoesNothing) {
