@@ -28,3 +28,8 @@ configure_file(${CMAKE_SOURCE_DIR}/resources/tarnwell.rc.in ${CMAKE_BINARY_DIR}/
 set(TARNWELL_RC ${CMAKE_BINARY_DIR}/tarnwell.rc)
 set_source_files_properties(${TARNWELL_RC} PROPERTIES
   OBJECT_DEPENDS "${ICON_FILES};${MANIFEST_FILE};${FONT_FILE}")
+# The resource script is compiled once, in a target of its own that waits for the icons: listing it in
+# several executables would give each of them its own copy of the icon rules, and parallel builds would
+# then run the generator twice at once.
+add_library(tarnwell_resources OBJECT ${TARNWELL_RC})
+add_dependencies(tarnwell_resources tarnwell_icons)

@@ -20,7 +20,7 @@ target_link_libraries(tarnwell_win PUBLIC tarnwell_core qrcodegen ${WIN_LIBS})
 
 include(cmake/resources.cmake)
 
-add_executable(Tarnwell WIN32 ${CMAKE_SOURCE_DIR}/app/main_win.cpp ${TARNWELL_RC})
+add_executable(Tarnwell WIN32 ${CMAKE_SOURCE_DIR}/app/main_win.cpp $<TARGET_OBJECTS:tarnwell_resources>)
 target_compile_options(Tarnwell PRIVATE ${PROJECT_WARNINGS})
 target_link_options(Tarnwell PRIVATE -municode)
 target_link_libraries(Tarnwell PRIVATE tarnwell_win)
@@ -66,7 +66,7 @@ file(GLOB BENCH_WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/bench_wi
 foreach(src ${BENCH_WIN_SOURCES})
   get_filename_component(name ${src} NAME_WE)
   string(REGEX REPLACE "_win$" "" name ${name})
-  add_executable(${name} ${src} ${TARNWELL_RC})  # the page icons and the manifest, as the product has
+  add_executable(${name} ${src} $<TARGET_OBJECTS:tarnwell_resources>)  # the page icons and the manifest, as the product has
   target_compile_options(${name} PRIVATE ${PROJECT_WARNINGS})
   target_link_options(${name} PRIVATE -municode)
   target_link_libraries(${name} PRIVATE tarnwell_win)
