@@ -14,7 +14,43 @@ namespace {
 constexpr UINT kTextFlags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 constexpr int kAppIconResource = 101;
 
-// Drawing in logical units at the window's scale.
+// One paint's set-up of its device context, undone when it ends: the DC brush and pen stay
+// selected and are recoloured per shape (making, selecting and deleting a brush and a pen per shape,
+// or saving the whole context, costs more than the shape under Wine), text draws transparent, and
+// the label font stays selected from one label to the next.
+class PaintSession {
+public:
+    explicit PaintSession(HDC dc)
+        : dc_(dc),
+          brush_(dc, GetStockObject(DC_BRUSH)),
+          pen_(dc, GetStockObject(DC_PEN)),
+          font_(GetCurrentObject(dc, OBJ_FONT)),
+          textColour_(GetTextColor(dc)),
+          brushColour_(GetDCBrushColor(dc)),
+          penColour_(GetDCPenColor(dc)),
+          bkMode_(SetBkMode(dc, TRANSPARENT)) {}
+    PaintSession(const PaintSession&) = delete;
+    PaintSession& operator=(const PaintSession&) = delete;
+    ~PaintSession() {
+        if (bkMode_) SetBkMode(dc_, bkMode_);
+        SetTextColor(dc_, textColour_);
+        SetDCBrushColor(dc_, brushColour_);
+        SetDCPenColor(dc_, penColour_);
+        if (font_ && GetCurrentObject(dc_, OBJ_FONT) != font_) SelectObject(dc_, font_);
+    }
+
+private:
+    HDC dc_;
+    SelectionGuard brush_;
+    SelectionGuard pen_;
+    HGDIOBJ font_;
+    COLORREF textColour_;
+    COLORREF brushColour_;
+    COLORREF penColour_;
+    int bkMode_;
+};
+
+// Drawing in logical units at the window's scale, inside a PaintSession on the same context.
 struct Canvas {
     HDC dc;
     int32_t scale;
@@ -23,21 +59,20 @@ struct Canvas {
 
     void roundRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, COLORREF fill, COLORREF outline) const {
         if (w <= 0 || h <= 0) return;
-        Brush brush(CreateSolidBrush(fill));
-        Pen pen(CreatePen(PS_SOLID, 1, outline));
-        SavedDcState saved(dc);
-        SelectObject(dc, brush.get());
-        SelectObject(dc, pen.get());
+        SetDCBrushColor(dc, fill);
+        SetDCPenColor(dc, outline);
         RoundRect(dc, s(x), s(y), s(x + w), s(y + h), 2 * s(radius), 2 * s(radius));
     }
     void roundRect(int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, COLORREF fill) const {
         roundRect(x, y, w, h, radius, fill, fill);
     }
 
+    void fillPixels(const RECT& rect, COLORREF colour) const {
+        SetDCBrushColor(dc, colour);
+        FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    }
     void fill(int32_t x, int32_t y, int32_t w, int32_t h, COLORREF colour) const {
-        Brush brush(CreateSolidBrush(colour));
-        const RECT rect{s(x), s(y), s(x + w), s(y + h)};
-        FillRect(dc, &rect, brush.get());
+        fillPixels(RECT{s(x), s(y), s(x + w), s(y + h)}, colour);
     }
 
     void text(std::wstring_view text, int32_t x, int32_t y, int32_t w, int32_t h, int32_t size, COLORREF colour,
@@ -45,9 +80,7 @@ struct Canvas {
         if (w <= 0 || h <= 0) return;
         // The same "Segoe UI" font the main window's labels keep; made once per size and weight.
         const HFONT font = labelFont(-s(size), weight);
-        SavedDcState saved(dc);
-        SelectObject(dc, font);
-        SetBkMode(dc, TRANSPARENT);
+        if (GetCurrentObject(dc, OBJ_FONT) != font) SelectObject(dc, font);
         SetTextColor(dc, colour);
         RECT rect{s(x), s(y), s(x + w), s(y + h)};
         DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect, flags | DT_NOPREFIX);
@@ -148,17 +181,21 @@ void paintSettingsWindow(SettingsState& state) {
     Bitmap bitmap(CreateCompatibleBitmap(paint.get(), client.right, client.bottom));
     {
         SelectionGuard selected(memory.get(), bitmap.get());
-        const Canvas canvas{memory.get(), state.scale};
-        if (state.welcomeMode)
-            paintWelcome(state, canvas);
-        else
-            paintSettings(state, canvas);
+        {
+            const PaintSession session(memory.get());
+            const Canvas canvas{memory.get(), state.scale};
+            if (state.welcomeMode)
+                paintWelcome(state, canvas);
+            else
+                paintSettings(state, canvas);
+        }
         BitBlt(paint.get(), 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
     }
 }
 
 void paintSettingsControl(const SettingsState& state, const DRAWITEMSTRUCT& item) {
     const SettingsPalette& p = state.colours;
+    const PaintSession session(item.hDC);
     const Canvas c{item.hDC, state.scale};
     const auto id = static_cast<int32_t>(item.CtlID);
     const int32_t w = MulDiv(item.rcItem.right, 96, state.scale);
@@ -227,12 +264,11 @@ void paintSettingsControl(const SettingsState& state, const DRAWITEMSTRUCT& item
     c.text(text, leftInset, 0, w - leftInset - rightInset, h, 14, colour, strong ? 600 : 400, flags);
 
     if (kind == ControlKind::Item) {
-        Brush dot(CreateSolidBrush(p.mutedText));
         const int32_t size = std::max(1, c.s(2));
         for (int32_t k = 0; k <= 4; ++k) {
             for (const int32_t x : {w - 20 + k, w - 12 - k}) {
                 const RECT rect{c.s(x), c.s(h / 2 - 2 + k), c.s(x) + size, c.s(h / 2 - 2 + k) + size};
-                FillRect(item.hDC, &rect, dot.get());
+                c.fillPixels(rect, p.mutedText);
             }
         }
     }
