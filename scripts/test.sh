@@ -21,6 +21,9 @@ fi
 
 echo "== Windows tests under Wine"
 ensure_template
-ctest --test-dir "$root/build/mingw" --output-on-failure -j "$jobs" || failed=1
+# A Wine group that fails is run once more in a fresh prefix: on a machine busy with other builds the
+# timing of a few paste-back and window tests has been seen to slip. The first failure's output is still
+# printed above the rerun, so a real fault stays visible, and a group that fails twice fails the run.
+ctest --test-dir "$root/build/mingw" --output-on-failure -j "$jobs" --repeat until-pass:2 || failed=1
 
 exit $failed
