@@ -1,5 +1,6 @@
 #include "tools/note_editor_win.h"
 
+#include "app/command_ids.h"
 #include "app/pages.h"
 #include "app/shell_win.h"
 #include "base/utf16_win.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
 constexpr int32_t kNotebookPage = 1;
-constexpr int32_t kSaveCommand = 50;
-constexpr int32_t kClearCommand = 53;
 constexpr WPARAM kCtrlS = 19;
 constexpr WPARAM kCtrlA = 1;
 
@@ -57,7 +56,7 @@ LRESULT CALLBACK noteEditorSubclassProc(HWND editor, UINT message, WPARAM wParam
     case WM_SYSKEYDOWN:
         if (wParam == VK_TAB) {
             SetFocus(gShell.mainWindow);
-            gInteraction.selectedId = keyDown(VK_SHIFT) ? kClearCommand : kSaveCommand;
+            gInteraction.selectedId = keyDown(VK_SHIFT) ? cmd::clearNote : cmd::saveNote;
             invalidateMain();
             return 0;
         }
@@ -169,7 +168,7 @@ bool handleNoteMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         if (wParam != VK_TAB || currentPage != kNotebookPage || gNotebook.covered || GetFocus() != gShell.mainWindow)
             return false;
-        if ((gInteraction.selectedId == kSaveCommand && keyDown(VK_SHIFT)) || gInteraction.selectedId == -1) {
+        if ((gInteraction.selectedId == cmd::saveNote && keyDown(VK_SHIFT)) || gInteraction.selectedId == -1) {
             gInteraction.selectedId = -1;
             SetFocus(editor);
             invalidateMain();

@@ -16,6 +16,8 @@
 #include "history/clip_history.h"
 #include "history/clipboard_capture_win.h"
 #include "settings/palette_win.h"
+#include "tests/bench_win/bench_clock_win.h"
+#include "tests/support/gdi_canvas_win.h"
 
 #include <windows.h>
 #include <gdiplus.h>
@@ -107,12 +109,6 @@ void writeText(const std::u16string& text) {
     CloseClipboard();
 }
 
-double ticksToMs(LONGLONG ticks) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return double(ticks) * 1000.0 / double(frequency.QuadPart);
-}
-
 struct CaptureTimes {
     double main = 0;
     double listener = 0;
@@ -150,11 +146,6 @@ CaptureTimes captureOnce(int number) {
     }
     times.complete = mainNotified && listenerNotified;
     return times;
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
 }
 
 void timeCaptures(const char* state, int& number) {
@@ -239,9 +230,7 @@ void timeSteps() {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    ULONG_PTR token = 0;
-    Gdiplus::GdiplusStartupInput input;
-    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    const GdiplusSession gdiplus;
     gShell.instance = GetModuleHandleW(nullptr);
 
     gShell.mainWindow = createWindow(L"Tarnwell.Storage.1", mainWindowProc, WS_OVERLAPPEDWINDOW);
@@ -280,6 +269,5 @@ int wmain(int argc, wchar_t** argv) {
     RemoveClipboardFormatListener(gListener);
     DestroyWindow(gShell.mainWindow);
     gShell.mainWindow = nullptr;
-    Gdiplus::GdiplusShutdown(token);
     return 0;
 }

@@ -8,6 +8,8 @@
 #include "ui/gdi_handles_win.h"
 #include "ui/hit_list.h"
 #include "ui/layout_scale.h"
+#include "tests/bench_win/bench_clock_win.h"
+#include "tests/support/gdi_canvas_win.h"
 
 #include <windows.h>
 #include <gdiplus.h>
@@ -36,21 +38,11 @@ void fillHistory() {
     }
 }
 
-double millisecondsPerTick() {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 / double(frequency.QuadPart);
-}
-
 void timePaints(const char* name, HDC dc) {
     std::vector<double> times;
     for (int run = 0; run < 60; ++run) {
         clearHitList();
-        LARGE_INTEGER start, end;
-        QueryPerformanceCounter(&start);
-        paintClipboardPage(dc);
-        QueryPerformanceCounter(&end);
-        times.push_back(double(end.QuadPart - start.QuadPart) * millisecondsPerTick());
+        times.push_back(timeMs([&] { paintClipboardPage(dc); }));
     }
     std::sort(times.begin(), times.end());
     std::printf("%-40s min %6.2f ms   median %6.2f ms   max %6.2f ms   (%zu listed)\n", name, times.front(),
@@ -60,9 +52,7 @@ void timePaints(const char* name, HDC dc) {
 }  // namespace
 
 int wmain() {
-    ULONG_PTR token = 0;
-    Gdiplus::GdiplusStartupInput input;
-    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    const GdiplusSession gdiplus;
     updateLayout(gLayout, 96, 980, 614, false);
     gPalette = paletteFor(AppearanceInputs{});
     fillHistory();
@@ -82,6 +72,5 @@ int wmain() {
         timePaints("search matching all: five long rows", memory.get());
     }
     clearClips(gClipHistory);
-    Gdiplus::GdiplusShutdown(token);
     return 0;
 }

@@ -29,6 +29,8 @@
 #include "ui/interaction_state.h"
 #include "ui/layout_scale.h"
 #include "ui/widget_text.h"
+#include "tests/bench_win/bench_clock_win.h"
+#include "tests/support/gdi_canvas_win.h"
 
 #include <windows.h>
 #include <gdiplus.h>
@@ -116,24 +118,11 @@ std::vector<FrameCase> frameCases() {
     return cases;
 }
 
-double ticksToMs(LONGLONG ticks) {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return double(ticks) * 1000.0 / double(frequency.QuadPart);
-}
-
 double timeRepaint(HWND window, bool children = true) {
-    LARGE_INTEGER start, end;
-    QueryPerformanceCounter(&start);
     // Child windows too: the settings window's controls are part of what it shows.
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | (children ? RDW_ALLCHILDREN : RDW_NOCHILDREN));
-    QueryPerformanceCounter(&end);
-    return ticksToMs(end.QuadPart - start.QuadPart);
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return timeMs([&] {
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | (children ? RDW_ALLCHILDREN : RDW_NOCHILDREN));
+    });
 }
 
 void pumpMessages() {
@@ -312,9 +301,7 @@ void timePrimitives() {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    ULONG_PTR token = 0;
-    Gdiplus::GdiplusStartupInput input;
-    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    const GdiplusSession gdiplus;
     gShell.instance = GetModuleHandleW(nullptr);
     loadPreferences(u"Tarnwell", 'V');
 
@@ -381,6 +368,5 @@ int wmain(int argc, wchar_t** argv) {
     clearClips(gClipHistory);
     DestroyWindow(gShell.mainWindow);
     DestroyWindow(gFloorWindow);
-    Gdiplus::GdiplusShutdown(token);
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "ui/hit_list.h"
 #include "ui/layout_scale.h"
 #include "ui/widget_text.h"
+#include "tests/bench_win/bench_clock_win.h"
+#include "tests/support/gdi_canvas_win.h"
 
 #include <windows.h>
 #include <gdiplus.h>
@@ -38,21 +40,11 @@ bool putText(const std::wstring& text) {
     return put;
 }
 
-double millisecondsPerTick() {
-    LARGE_INTEGER frequency;
-    QueryPerformanceFrequency(&frequency);
-    return 1000.0 / double(frequency.QuadPart);
-}
-
 template <class Work>
 void time(const char* name, Work work) {
     std::vector<double> times;
     for (int run = 0; run < 60; ++run) {
-        LARGE_INTEGER start, end;
-        QueryPerformanceCounter(&start);
-        work();
-        QueryPerformanceCounter(&end);
-        times.push_back(double(end.QuadPart - start.QuadPart) * millisecondsPerTick());
+        times.push_back(timeMs(work));
     }
     std::sort(times.begin(), times.end());
     std::printf("%-40s min %6.2f ms   median %6.2f ms   max %6.2f ms\n", name, times.front(), times[times.size() / 2],
@@ -62,9 +54,7 @@ void time(const char* name, Work work) {
 }  // namespace
 
 int wmain() {
-    ULONG_PTR token = 0;
-    Gdiplus::GdiplusStartupInput input;
-    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+    const GdiplusSession gdiplus;
     updateLayout(gLayout, 96, 980, 614, false);
     gPalette = paletteFor(AppearanceInputs{});
 
@@ -97,6 +87,5 @@ int wmain() {
         }
         discardQr();
     }
-    Gdiplus::GdiplusShutdown(token);
     return 0;
 }

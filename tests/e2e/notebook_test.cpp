@@ -7,6 +7,7 @@
 #include "e2e/settings_user_win.h"
 #include "e2e/tarnwell_app.h"
 #include "support/clipboard_probe_win.h"
+#include "support/registry_value_win.h"
 
 #include <dpapi.h>
 #include <gtest/gtest.h>
@@ -54,15 +55,7 @@ bool statusReads(HWND window, const std::wstring& expected) {
 }
 
 std::optional<Bytes> storedNote(DWORD* type = nullptr) {
-    DWORD size = 0;
-    if (RegGetValueW(HKEY_CURRENT_USER, kProgramKey, L"Notebook", RRF_RT_ANY, type, nullptr, &size) != ERROR_SUCCESS)
-        return std::nullopt;
-    Bytes bytes(size);
-    if (RegGetValueW(HKEY_CURRENT_USER, kProgramKey, L"Notebook", RRF_RT_ANY, type, bytes.data(), &size) !=
-        ERROR_SUCCESS)
-        return std::nullopt;
-    bytes.resize(size);
-    return bytes;
+    return readUserValue(kProgramKey, L"Notebook", type);
 }
 
 // The stored note opened as this same Windows user can: the text before the final NUL, or nothing.
@@ -145,6 +138,13 @@ protected:
     static HWND askToClose(TarnwellApp& app) {
         PostMessageW(app.window, WM_CLOSE, 0, 0);
         return waitForMessageBox();
+    }
+    // Closes the window, answers the unsaved-changes question and expects a clean exit.
+    static void closeAnswering(TarnwellApp& app, int answer) {
+        HWND box = askToClose(app);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(answerMessageBox(box, answer));
+        EXPECT_EQ(app.process.waitExit(10000), 0u);
     }
 };
 
@@ -260,10 +260,7 @@ TEST_F(Notebook, TabMovesBetweenEditorSaveAndClear) {
     EXPECT_TRUE(waitFor([&] { return !IsWindowVisible(editor) && focusOf(app.window) == app.window; }));
     EXPECT_TRUE(waitForElement(app.window, L"Enable")) << "the Clipboard page, history still paused";
 
-    HWND question = askToClose(app);
-    ASSERT_NE(question, nullptr);
-    ASSERT_TRUE(answerMessageBox(question, IDNO));
-    EXPECT_EQ(app.process.waitExit(10000), 0u);
+    ASSERT_NO_FATAL_FAILURE(closeAnswering(app, IDNO));
 }
 
 TEST_F(Notebook, PasteTakesTheClipboardTextWithItsLineBreaks) {
@@ -285,10 +282,7 @@ TEST_F(Notebook, PasteTakesTheClipboardTextWithItsLineBreaks) {
     EXPECT_TRUE(statusReads(app.window, L"Copied to the clipboard."));
     EXPECT_EQ(clipboard_probe::clipboardText(), L"from the driver\r\nsecond\r\nthird");
 
-    HWND box = askToClose(app);
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(answerMessageBox(box, IDNO));
-    EXPECT_EQ(app.process.waitExit(10000), 0u);
+    ASSERT_NO_FATAL_FAILURE(closeAnswering(app, IDNO));
 }
 
 TEST_F(Notebook, TheCharacterPastTheLimitIsRefusedAndSaysSo) {
@@ -317,10 +311,7 @@ TEST_F(Notebook, TheCharacterPastTheLimitIsRefusedAndSaysSo) {
     EXPECT_TRUE(statusReads(app.window, L"Too much text. Paste a smaller selection."));
     EXPECT_EQ(editorText(app.window).size(), 4096u);
 
-    HWND box = askToClose(app);
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(answerMessageBox(box, IDNO));
-    EXPECT_EQ(app.process.waitExit(10000), 0u);
+    ASSERT_NO_FATAL_FAILURE(closeAnswering(app, IDNO));
 }
 
 TEST_F(Notebook, ClearAsksFirstThenEmptiesTheNoteAndTheSavedVersion) {
@@ -384,10 +375,7 @@ TEST_F(NotebookClose, YesSavesThenCloses) {
         ASSERT_TRUE(startOnNotebook(app));
         typeText(L"saved on the way out");
         ASSERT_TRUE(editorReads(app.window, L"saved on the way out"));
-        HWND box = askToClose(app);
-        ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(answerMessageBox(box, IDYES));
-        EXPECT_EQ(app.process.waitExit(10000), 0u);
+        ASSERT_NO_FATAL_FAILURE(closeAnswering(app, IDYES));
     }
     EXPECT_EQ(decryptedNote(), L"saved on the way out");
     TarnwellApp again;
@@ -472,10 +460,7 @@ TEST_F(NotebookLooks, ScreenshotsLightAndDark) {
         movePointerTo(app.window, 5, 600);
         waitForSteadyClient(app.window);  // a picture for people; nothing compares it
         EXPECT_TRUE(saveScreenshot(app.window, name));
-        HWND box = askToClose(app);
-        ASSERT_NE(box, nullptr);
-        ASSERT_TRUE(answerMessageBox(box, IDNO));
-        EXPECT_EQ(app.process.waitExit(10000), 0u);
+        ASSERT_NO_FATAL_FAILURE(closeAnswering(app, IDNO));
     }
     setPreference(L"Theme", 0);
 }
@@ -510,8 +495,5 @@ TEST_F(NotebookUnderSettings, EditorStepsAsideWhileTheSettingsWindowIsOpen) {
     typeText(L"!");
     EXPECT_TRUE(editorReads(app.window, L"under the settings!"));
 
-    HWND box = askToClose(app);
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(answerMessageBox(box, IDNO));
-    EXPECT_EQ(app.process.waitExit(10000), 0u);
+    ASSERT_NO_FATAL_FAILURE(closeAnswering(app, IDNO));
 }

@@ -7,6 +7,8 @@
 #include "history/clip_page_win.h"
 #include "history/paste_back_win.h"
 #include "settings/palette.h"
+#include "support/clip_page_alone_win.h"
+#include "support/gdi_canvas_win.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/hit_list.h"
 #include "ui/interaction_state.h"
@@ -24,8 +26,6 @@ namespace {
 class ClipPagePaint : public testing::Test {
 protected:
     void SetUp() override {
-        Gdiplus::GdiplusStartupInput input;
-        Gdiplus::GdiplusStartup(&token_, &input, nullptr);
         updateLayout(gLayout, 96, 980, 614, false);
         gPalette = paletteFor(AppearanceInputs{});
         clearClips(gClipHistory);
@@ -44,17 +44,9 @@ protected:
         gCapture.historyOn = false;
         clearHitList();
         gLayout = LayoutScale{};
-        Gdiplus::GdiplusShutdown(token_);
     }
-    // One paint of the page alone, as the frame calls it: viewport at the content origin.
     void paint() {
-        WindowDc screen(nullptr);
-        MemoryDc memory(screen.get());
-        Bitmap bitmap(CreateCompatibleBitmap(screen.get(), 980, 614));
-        SelectionGuard selected(memory.get(), bitmap.get());
-        SetViewportOrgEx(memory.get(), gLayout.contentLeft, gLayout.contentTop, nullptr);
-        clearHitList();
-        paintClipboardPage(memory.get());
+        paintClipboardPageAlone();
     }
     static void addText(const std::u16string& text, bool pinned = false) {
         ClipEntry entry;
@@ -66,7 +58,7 @@ protected:
         gClipHistory.entries.push_front(std::move(entry));  // newest first
     }
 
-    ULONG_PTR token_ = 0;
+    GdiplusSession gdiplus_;
 };
 
 struct Region {

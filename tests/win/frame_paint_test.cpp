@@ -9,6 +9,7 @@
 #include "settings/palette.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
+#include "support/gdi_canvas_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/draw_win.h"
 #include "ui/frame_win.h"
@@ -29,59 +30,10 @@
 
 namespace {
 
-// GDI+ for the whole test program, as the product starts it.
-class GdiplusSession {
-public:
-    GdiplusSession() {
-        Gdiplus::GdiplusStartupInput input;
-        Gdiplus::GdiplusStartup(&token_, &input, nullptr);
-    }
-    ~GdiplusSession() { Gdiplus::GdiplusShutdown(token_); }
-
-private:
-    ULONG_PTR token_ = 0;
-};
-
 GdiplusSession& gdiplus() {
     static GdiplusSession session;
     return session;
 }
-
-// A 32-bit top-down DIB selected into a memory context, readable pixel by pixel.
-class Canvas {
-public:
-    Canvas(int width, int height) : memory_(nullptr), width_(width) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        bitmap_ = Bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        bits_ = static_cast<uint32_t*>(bits);
-        selected_.emplace(memory_.get(), bitmap_.get());
-    }
-    HDC dc() const { return memory_.get(); }
-    // 0xRRGGBB, the palette's order.
-    uint32_t pixel(int x, int y) const {
-        GdiFlush();
-        return bits_[y * width_ + x] & 0xFFFFFFu;
-    }
-    void fill(uint32_t colour) {
-        Brush brush(CreateSolidBrush(swapRedBlue(colour)));
-        RECT all{0, 0, width_, 10000};
-        FillRect(memory_.get(), &all, brush.get());
-    }
-
-private:
-    MemoryDc memory_;
-    Bitmap bitmap_;
-    uint32_t* bits_ = nullptr;
-    int width_;
-    std::optional<SelectionGuard> selected_;
-};
 
 // GDI objects alive outside the label fonts the primitives keep on purpose: a drawing call that
 // leaves this count where it was leaked nothing.

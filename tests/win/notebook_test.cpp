@@ -2,6 +2,7 @@
 // as a child of a stand-in main window in this process.
 #include "app/pages.h"
 #include "settings/palette.h"
+#include "support/registry_value_win.h"
 #include "tools/note_editor_win.h"
 #include "tools/note_format.h"
 #include "tools/note_store_win.h"
@@ -24,15 +25,7 @@ const wchar_t kProgramKey[] = L"Software\\Fellmoor\\Tarnwell";
 using Bytes = std::vector<uint8_t>;
 
 std::optional<Bytes> storedValue(DWORD* type = nullptr) {
-    DWORD size = 0;
-    if (RegGetValueW(HKEY_CURRENT_USER, kProgramKey, L"Notebook", RRF_RT_ANY, type, nullptr, &size) != ERROR_SUCCESS)
-        return std::nullopt;
-    Bytes bytes(size);
-    if (RegGetValueW(HKEY_CURRENT_USER, kProgramKey, L"Notebook", RRF_RT_ANY, type, bytes.data(), &size) !=
-        ERROR_SUCCESS)
-        return std::nullopt;
-    bytes.resize(size);
-    return bytes;
+    return readUserValue(kProgramKey, L"Notebook", type);
 }
 
 void storeValue(DWORD type, const Bytes& bytes) {

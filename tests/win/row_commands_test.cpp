@@ -7,6 +7,8 @@
 #include "history/history_commands_win.h"
 #include "history/paste_back_win.h"
 #include "settings/palette.h"
+#include "support/clip_page_alone_win.h"
+#include "support/gdi_canvas_win.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/hit_list.h"
 #include "ui/interaction_state.h"
@@ -24,8 +26,6 @@ namespace {
 class RowCommands : public testing::Test {
 protected:
     void SetUp() override {
-        Gdiplus::GdiplusStartupInput input;
-        Gdiplus::GdiplusStartup(&token_, &input, nullptr);
         updateLayout(gLayout, 96, 980, 614, false);
         gPalette = paletteFor(AppearanceInputs{});
         clearClips(gClipHistory);
@@ -41,7 +41,6 @@ protected:
         gList.listPage = 0;
         clearHitList();
         gLayout = LayoutScale{};
-        Gdiplus::GdiplusShutdown(token_);
     }
     static void add(std::u16string text) {
         ClipEntry entry;
@@ -53,13 +52,7 @@ protected:
         ASSERT_EQ(addClip(gClipHistory, std::move(entry)), AddClipResult::Added);
     }
     void paint() {
-        WindowDc screen(nullptr);
-        MemoryDc memory(screen.get());
-        Bitmap bitmap(CreateCompatibleBitmap(screen.get(), 980, 614));
-        SelectionGuard selected(memory.get(), bitmap.get());
-        SetViewportOrgEx(memory.get(), gLayout.contentLeft, gLayout.contentTop, nullptr);
-        clearHitList();
-        paintClipboardPage(memory.get());
+        paintClipboardPageAlone();
     }
     static std::vector<std::u16string> history() {
         std::vector<std::u16string> previews;
@@ -67,7 +60,7 @@ protected:
         return previews;
     }
 
-    ULONG_PTR token_ = 0;
+    GdiplusSession gdiplus_;
 };
 
 using Previews = std::vector<std::u16string>;

@@ -3,6 +3,7 @@
 #include "app/pages.h"
 #include "settings/palette.h"
 #include "support/clipboard_probe_win.h"
+#include "support/gdi_canvas_win.h"
 #include "tools/color_picker.h"
 #include "tools/color_picker_win.h"
 #include "tools/qr_geometry.h"
@@ -24,50 +25,6 @@
 #include <vector>
 
 namespace {
-
-class GdiplusSession {
-public:
-    GdiplusSession() {
-        Gdiplus::GdiplusStartupInput input;
-        Gdiplus::GdiplusStartup(&token_, &input, nullptr);
-    }
-    ~GdiplusSession() { Gdiplus::GdiplusShutdown(token_); }
-    GdiplusSession(const GdiplusSession&) = delete;
-    GdiplusSession& operator=(const GdiplusSession&) = delete;
-
-private:
-    ULONG_PTR token_ = 0;
-};
-
-// A 32-bit top-down DIB selected into a memory context.
-class Canvas {
-public:
-    Canvas(int width, int height) : memory_(CreateCompatibleDC(nullptr)), width_(width) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        bitmap_ = Bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        bits_ = static_cast<uint32_t*>(bits);
-        selected_.emplace(memory_.get(), bitmap_.get());
-    }
-    HDC dc() const { return memory_.get(); }
-    uint32_t pixel(int x, int y) const {
-        GdiFlush();
-        return bits_[y * width_ + x] & 0xFFFFFFu;
-    }
-
-private:
-    MemoryDc memory_;
-    Bitmap bitmap_;
-    uint32_t* bits_ = nullptr;
-    int width_;
-    std::optional<SelectionGuard> selected_;
-};
 
 class ToolCommands : public testing::Test {
 protected:
