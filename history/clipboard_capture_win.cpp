@@ -158,7 +158,7 @@ void captureClipboardAt(DWORD currentSequence) {
         // A menu or dialog of the program runs its own loop, which may stay open for minutes: the
         // change is kept and looked at again every retry period until the loop has ended, without
         // using up a retry and without a busy message nobody could see under it.
-        SetTimer(gShell.mainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr);
+        gCapture.retryTimerArmed = SetTimer(gShell.mainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr) != 0;
         return;
     }
 

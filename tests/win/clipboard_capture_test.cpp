@@ -322,6 +322,11 @@ TEST_F(ClipboardCapture, AModalLoopOfTheProgramDefersCapture) {
     gShell.modalActive = false;  // the menu closed: the next tick reads the item
     ASSERT_TRUE(waitFor([] { return clipCount(gClipHistory) == 1; }, 4000));
     EXPECT_EQ(clipAt(gClipHistory, 0)->preview, u"during a menu");
+    // Once taken, the change is not looked at again: the retry timer has stopped (a timer left
+    // running would reopen the clipboard and reset the list every 55 ms).
+    const uint64_t taken = GetTickCount64();
+    waitFor([&] { return GetTickCount64() - taken >= 200; }, 1000);
+    EXPECT_FALSE(KillTimer(gShell.mainWindow, CaptureRetryTimer));
 }
 
 // A menu or dialog of the program (modalActive) or a message box or owned window (the main window
