@@ -1,5 +1,6 @@
 #include "settings/settings_layout.h"
 
+#include "base/ascii_lower.h"
 #include "base/muldiv.h"
 
 #include <algorithm>
@@ -26,18 +27,6 @@ SettingsColumns settingsColumns(int32_t logicalWidth) {
 
 int32_t settingsRowHeight(bool compact, int32_t textSize) { return (compact ? 58 : 70) + 4 * textSize; }
 
-namespace {
-
-// The item texts are fixed ASCII; lower-casing them needs no locale.
-std::u16string asciiLower(std::u16string_view text) {
-    std::u16string out(text);
-    for (char16_t& c : out)
-        if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
-    return out;
-}
-
-}  // namespace
-
 bool settingMatches(const SettingItem& item, std::u16string_view query, int32_t section) {
     if (query.empty()) return item.section == section;
     std::u16string haystack(item.title);
@@ -45,6 +34,7 @@ bool settingMatches(const SettingItem& item, std::u16string_view query, int32_t 
     haystack += item.description;
     haystack += u' ';
     haystack += kSectionNames[static_cast<size_t>(item.section)];
+    // The item texts are fixed ASCII; lower-casing them needs no locale.
     return asciiLower(haystack).find(query) != std::u16string::npos;
 }
 

@@ -5,6 +5,7 @@
 #include "settings/preferences.h"
 #include "settings/settings_layout_win.h"
 #include "ui/draw_cache_win.h"
+#include "ui/layout_scale.h"
 
 #include <algorithm>
 #include <string>
@@ -127,11 +128,11 @@ void paintRows(const SettingsState& state, const Canvas& c) {
         if (!item) continue;
         c.roundRect(left, top, right - left, rowHeight, 5, p.surface, highContrast ? p.divider : p.surface);
         const int32_t textWidth = right - left - (isToggleItem(row.id) ? 132 : 214);
-        const int32_t percent = 100 + 10 * gPreferences.textSize;
-        c.text(wide(item->title), left + 17, top + rowHeight / 2 - 22, textWidth, 23, MulDiv(14, percent, 100), p.text, 600);
+        c.text(wide(item->title), left + 17, top + rowHeight / 2 - 22, textWidth, 23,
+               scaleTextSize(14, gPreferences.textSize), p.text, 600);
         const std::u16string_view description =
             row.id == settings_id::launch && state.launchManaged ? kManagedElsewhere : item->description;
-        c.text(wide(description), left + 17, top + rowHeight / 2 + 2, textWidth, 21, MulDiv(12, percent, 100),
+        c.text(wide(description), left + 17, top + rowHeight / 2 + 2, textWidth, 21, scaleTextSize(12, gPreferences.textSize),
                p.mutedText, 400);
     }
 }

@@ -1,6 +1,6 @@
 #include "smartpaste/tracking_parameters.h"
 
-#include "smartpaste/ascii_lower.h"
+#include "base/ascii_lower.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "smartpaste/ascii_lower.h"
+#include "base/ascii_lower.h"
 #include "smartpaste/hex_color.h"
 #include "smartpaste/tracking_parameters.h"
 

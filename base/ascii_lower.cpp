@@ -1,4 +1,4 @@
-#include "smartpaste/ascii_lower.h"
+#include "base/ascii_lower.h"
 
 std::u16string asciiLower(std::u16string_view text) {
     std::u16string lower(text);
