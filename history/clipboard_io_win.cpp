@@ -59,19 +59,21 @@ std::u16string readClipboardText() {
     return textFromClipboardBlock(static_cast<const uint8_t*>(lock.data()), lock.size());
 }
 
-void writeClipboardText(std::u16string_view text) {
+void writeClipboardText(std::u16string_view text, std::optional<DWORD> unlessChangedSince) {
     if (text.empty()) {
         statusText = u"Copy text first.";
         return;
     }
     std::u16string terminated(text);
     const size_t bytes = (terminated.size() + 1) * sizeof(char16_t);  // with the terminating NUL
-    switch (writeOwnClipboardBlock(CF_UNICODETEXT, terminated.c_str(), bytes)) {
+    switch (writeOwnClipboardBlock(CF_UNICODETEXT, terminated.c_str(), bytes, unlessChangedSince)) {
     case ClipboardWrite::NotPrepared:
         statusText = kNoClipboardMemoryMessage;
         return;
-    case ClipboardWrite::NotOpened:
     case ClipboardWrite::ChangedMeanwhile:
+        statusText = u"Clipboard changed. Try again.";
+        return;
+    case ClipboardWrite::NotOpened:
     case ClipboardWrite::Failed:
         statusText = u"Clipboard unavailable.";
         return;

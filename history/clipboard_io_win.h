@@ -37,7 +37,8 @@ std::u16string readClipboardText();
 
 // Puts the text on the clipboard as CF_UNICODETEXT only and records the write as the program's
 // own. Reports on the status line; the caller repaints.
-void writeClipboardText(std::u16string_view text);
+// With unlessChangedSince, a copy made since that sequence number is kept and the text is not written.
+void writeClipboardText(std::u16string_view text, std::optional<DWORD> unlessChangedSince = std::nullopt);
 
 // Puts the history entry at `position` back on the clipboard in its own format and, with Paste
 // back chosen and the previous window still a fit destination, pastes it there. Reports on the

@@ -74,5 +74,6 @@ void runTextTool(CommandId id) {
         statusText = u"Nothing would be left of this text. Clipboard unchanged.";
         return;
     }
-    writeClipboardText(result);
+    // A copy made while the text was being rewritten stays: the result is written only over the text it came from.
+    writeClipboardText(result, start);
 }

@@ -168,6 +168,19 @@ TEST_F(ClipboardIo, GuardedWriteKeepsACopyMadeSinceItsSequenceNumber) {
     EXPECT_EQ(statusText, u"");  // the caller reports
 }
 
+TEST_F(ClipboardIo, GuardedTextWriteKeepsANewerCopyAndSaysSo) {
+    ASSERT_EQ(runDriver(L"set-text first"), 0u);
+    const DWORD seen = GetClipboardSequenceNumber();
+    ASSERT_EQ(runDriver(L"set-text \"newer copy\""), 0u);
+    writeClipboardText(u"rewritten", seen);
+    EXPECT_EQ(readClipboardText(), u"newer copy");
+    EXPECT_EQ(statusText, u"Clipboard changed. Try again.");
+
+    writeClipboardText(u"rewritten", GetClipboardSequenceNumber());
+    EXPECT_EQ(readClipboardText(), u"rewritten");
+    EXPECT_EQ(statusText, u"Copied to the clipboard.");
+}
+
 TEST_F(ClipboardIo, ReadTextWrittenByAnotherProgram) {
     ASSERT_EQ(runDriver(L"set-text \"from the driver\""), 0u);
     EXPECT_EQ(readClipboardText(), u"from the driver");
