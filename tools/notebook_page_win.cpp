@@ -1,5 +1,6 @@
 #include "tools/notebook_page_win.h"
 
+#include "app/command_ids.h"
 #include "settings/palette.h"
 #include "tools/note_format.h"
 #include "tools/notebook_win.h"
@@ -17,9 +18,9 @@ void paintNotebookPage(HDC dc) {
     if (!gNotebook.noteEditor)
         drawLabel(dc, u"Notebook editor unavailable.", 40, 250, 450, 150, 14, gPalette.text, 500, Align::Left);
     drawCaption(dc, noteCounterText(gNotebook.noteText.size()), 26, 468, 220, gPalette.mutedText);
-    drawPushButton(dc, 50, u"Save", 22, 506, 116, 45, true);
-    drawPushButton(dc, 51, u"Copy", 148, 506, 116, 45, false);
-    drawPushButton(dc, 52, u"Paste", 274, 506, 116, 45, false);
-    drawPushButton(dc, 53, u"Clear", 400, 506, 116, 45, false);
+    drawPushButton(dc, cmd::saveNote, u"Save", 22, 506, 116, 45, true);
+    drawPushButton(dc, cmd::copyNote, u"Copy", 148, 506, 116, 45, false);
+    drawPushButton(dc, cmd::pasteIntoNote, u"Paste", 274, 506, 116, 45, false);
+    drawPushButton(dc, cmd::clearNote, u"Clear", 400, 506, 116, 45, false);
     drawStatusLine(dc, u"One saved note \u2022 encrypted with your Windows account");
 }
