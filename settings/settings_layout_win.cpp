@@ -20,7 +20,7 @@ void placeControl(const SettingsState& state, int32_t id, const Box& box, bool s
     const int32_t left = scaled(state, box.x), top = scaled(state, box.y);
     SetWindowPos(control, nullptr, left, top, scaled(state, box.x + box.width) - left,
                  scaled(state, box.y + box.height) - top, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER);
-    InvalidateRect(control, nullptr, FALSE);
+    // No repaint here: the layout pass ends by invalidating the window with all its controls.
 }
 
 void hideControl(const SettingsState& state, int32_t id) { placeControl(state, id, {}, false); }
