@@ -3,10 +3,13 @@
 #include "base/utf16_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
+#include "ui/box_atlas_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/draw_geometry.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/gdiplus_handles_win.h"
+
+#include <optional>
 
 namespace gp = Gdiplus::DllExports;
 
@@ -60,6 +63,15 @@ void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r
     const RoundRectPixels box = roundRectPixels(gLayout, x, y, w, h, radius);
     FrameSurface* frame = frameSurfaceFor(dc);
     if (!frame) return fillRoundRectAlone(dc, box, fill, border);
+    // Over one known colour the box may have been drawn at this very place before: its pixels
+    // are copied, or kept once drawn.
+    std::optional<KeptBox> kept;
+    if (frame->copiesBoxes()) {
+        if (const std::optional<uint32_t> under = uniformColourUnder(frame->canvas(), boxFootprint(box)))
+            kept = KeptBox{box, fill, border, *under, frame->deviceOrigin()};
+        noteBox(frame->canvas(), box, fill);
+        if (kept && copyKeptBox(dc, *kept)) return;
+    }
 
     // The frame's path, brush and pen, refilled for this box: the same figure and colours as
     // objects made for it alone.
@@ -71,6 +83,10 @@ void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r
         gp::GdipSetPenColor(frame->pen(), opaqueArgb(static_cast<uint32_t>(border)));
         gp::GdipDrawPath(frame->graphics(), frame->pen(), frame->path());
     }
+    if (kept) {
+        gp::GdipFlush(frame->graphics(), Gdiplus::FlushIntentionSync);  // on the context before it is read
+        keepDrawnBox(dc, *kept);
+    }
 }
 
 void drawLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w, int32_t h, int32_t size,
@@ -79,7 +95,10 @@ void drawLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w
     const HFONT font = labelFont(box.fontHeight, weight);
     if (!font) return;
     FrameSurface* frame = frameSurfaceFor(dc);
-    if (frame) frame->useFont(font);
+    if (frame) {
+        frame->useFont(font);
+        noteDrawn(frame->canvas(), {box.left, box.top, box.right, box.bottom});  // DrawTextW clips to it
+    }
     // Outside a frame the previous font goes back at once.
     SelectionGuard selected(dc, frame ? nullptr : font);
     SetTextColor(dc, swapRedBlue(colour));
@@ -97,5 +116,10 @@ void drawCaption(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t
 void drawPageIcon(HDC dc, int32_t index, int32_t x, int32_t y, int32_t size) {
     const HICON icon = sharedIconImage(pageIconResource(index, gPalette.isDark), size);
     if (!icon) return;
+    noteDrawnPixels(dc, x, y, x + size, y + size);
     DrawIconEx(dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
+}
+
+void noteDrawnPixels(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    if (FrameSurface* frame = frameSurfaceFor(dc)) noteDrawn(frame->canvas(), {left, top, right, bottom});
 }

@@ -163,8 +163,12 @@ void dumpFrame(const std::wstring& path) {
     Bitmap bitmap(CreateCompatibleBitmap(screen.get(), gWidth, gHeight));
     {
         SelectionGuard selected(memory.get(), bitmap.get());
-        clearHitList();
-        paintFrame(memory.get(), gWidth, gHeight);
+        // The second frame is the one written: what a repaint draws from the kept boxes and lists
+        // must be what the first one drew.
+        for (int frame = 0; frame < 2; ++frame) {
+            clearHitList();
+            paintFrame(memory.get(), gWidth, gHeight);
+        }
     }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -295,6 +299,34 @@ void timePrimitives() {
         for (int i = 0; i < 200; ++i) primitive.draw(memory.get());
         QueryPerformanceCounter(&end);
         std::printf("  %-36s %7.1f us\n", primitive.name, ticksToMs(end.QuadPart - start.QuadPart) * 1000.0 / 200);
+    }
+    // The boxes again, in frames that know their canvas: from the second frame on they are copies.
+    {
+        const RECT all{-gLayout.contentLeft, -gLayout.contentTop, gWidth, gHeight};
+        Brush cleared(CreateSolidBrush(swapRedBlue(0x101010)));
+        FillRect(memory.get(), &all, cleared.get());
+    }
+    for (const Primitive& primitive : {primitives[0], primitives[1]}) {
+        LARGE_INTEGER start, end;
+        for (int i = 0; i < 20; ++i) {
+            const FrameSurface frame(memory.get(), 0x101010, gWidth, gHeight);
+            primitive.draw(memory.get());
+        }
+        QueryPerformanceCounter(&start);
+        for (int i = 0; i < 200; ++i) {
+            const FrameSurface frame(memory.get(), 0x101010, gWidth, gHeight);
+            primitive.draw(memory.get());
+        }
+        QueryPerformanceCounter(&end);
+        std::printf("  %-36s %7.1f us (with its frame)\n", (std::string(primitive.name) + ", kept").c_str(),
+                    ticksToMs(end.QuadPart - start.QuadPart) * 1000.0 / 200);
+    }
+    {
+        LARGE_INTEGER start, end;
+        QueryPerformanceCounter(&start);
+        for (int i = 0; i < 200; ++i) const FrameSurface frame(memory.get(), 0x101010, gWidth, gHeight);
+        QueryPerformanceCounter(&end);
+        std::printf("  %-36s %7.1f us\n", "a frame's surface alone", ticksToMs(end.QuadPart - start.QuadPart) * 1000.0 / 200);
     }
 }
 
