@@ -1,7 +1,7 @@
 #include "ui/draw_cache_win.h"
 
 #include "settings/preferences.h"
-#include "ui/box_atlas_win.h"
+#include "ui/kept_drawings_win.h"
 #include "ui/layout_scale.h"
 
 #include <vector>
@@ -81,7 +81,7 @@ FrameSurface::FrameSurface(HDC dc) : dc_(dc), originalFont_(GetCurrentObject(dc,
 }
 
 FrameSurface::FrameSurface(HDC dc, uint32_t cleared, int width, int height) : FrameSurface(dc) {
-    copiesBoxes_ = beginBoxAtlasFrame(dc, width, height);
+    keepsDrawings_ = beginKeptDrawingsFrame(dc, width, height);
     GetViewportOrgEx(dc, &deviceOrigin_);
     canvas_.layers.reserve(128);
     startCanvas(canvas_, cleared);

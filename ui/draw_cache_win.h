@@ -32,12 +32,12 @@ HICON sharedIconImage(int32_t resource, int32_t size);
 // the painters and let it end before the origin changes again; it puts the context's font back.
 //
 // A frame that starts on a canvas just filled with one colour also keeps track of what it draws
-// (KnownCanvas), so a box drawn where only one known colour lies under it is copied from the box
-// atlas instead of drawn. Whatever draws on such a frame's context other than through the drawing
+// (KnownCanvas), so a box or icon drawn where only one known colour lies under it is copied from
+// the previous frames' (kept_drawings_win.h) instead of drawn. Whatever draws on such a frame's context other than through the drawing
 // primitives must say where (noteDrawnPixels in draw_win.h).
 class FrameSurface {
 public:
-    // A canvas of unknown contents: every box is drawn.
+    // A canvas of unknown contents: everything is drawn.
     explicit FrameSurface(HDC dc);
     // A canvas of width x height pixels just filled with `cleared`.
     FrameSurface(HDC dc, uint32_t cleared, int width, int height);
@@ -56,8 +56,8 @@ public:
     Gdiplus::GpSolidFill* brush() const { return reinterpret_cast<Gdiplus::GpSolidFill*>(brush_.get()); }
     Gdiplus::GpPen* pen() const { return pen_.get(); }
     explicit operator bool() const { return graphics_ && path_ && brush_ && pen_; }
-    // Whether boxes may be copied from the atlas, where the canvas says the colour under them.
-    bool copiesBoxes() const { return copiesBoxes_; }
+    // Whether boxes and icons may be kept and copied, where the canvas says the colour under them.
+    bool keepsDrawings() const { return keepsDrawings_; }
     KnownCanvas& canvas() { return canvas_; }
     POINT deviceOrigin() const { return deviceOrigin_; }
 
@@ -69,7 +69,7 @@ private:
     GdipBrush brush_;
     GdipPen pen_;
     FrameSurface* previous_;
-    bool copiesBoxes_ = false;
+    bool keepsDrawings_ = false;
     KnownCanvas canvas_;
     POINT deviceOrigin_{};
 };

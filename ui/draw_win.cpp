@@ -3,7 +3,7 @@
 #include "base/utf16_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
-#include "ui/box_atlas_win.h"
+#include "ui/kept_drawings_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/draw_geometry.h"
 #include "ui/gdi_handles_win.h"
@@ -65,12 +65,13 @@ void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r
     if (!frame) return fillRoundRectAlone(dc, box, fill, border);
     // Over one known colour the box may have been drawn at this very place before: its pixels
     // are copied, or kept once drawn.
-    std::optional<KeptBox> kept;
-    if (frame->copiesBoxes()) {
-        if (const std::optional<uint32_t> under = uniformColourUnder(frame->canvas(), boxFootprint(box)))
-            kept = KeptBox{box, fill, border, *under, frame->deviceOrigin()};
+    std::optional<KeptDrawing> kept;
+    if (frame->keepsDrawings()) {
+        const PixelRect footprint = boxFootprint(box);
+        if (const std::optional<uint32_t> under = uniformColourUnder(frame->canvas(), footprint))
+            kept = KeptDrawing{0, box, fill, border, *under, footprint, frame->deviceOrigin()};
         noteBox(frame->canvas(), box, fill);
-        if (kept && copyKeptBox(dc, *kept)) return;
+        if (kept && copyKeptDrawing(dc, *kept)) return;
     }
 
     // The frame's path, brush and pen, refilled for this box: the same figure and colours as
@@ -85,7 +86,7 @@ void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r
     }
     if (kept) {
         gp::GdipFlush(frame->graphics(), Gdiplus::FlushIntentionSync);  // on the context before it is read
-        keepDrawnBox(dc, *kept);
+        keepDrawing(dc, *kept);
     }
 }
 
@@ -114,10 +115,21 @@ void drawCaption(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t
 }
 
 void drawPageIcon(HDC dc, int32_t index, int32_t x, int32_t y, int32_t size) {
-    const HICON icon = sharedIconImage(pageIconResource(index, gPalette.isDark), size);
+    const int32_t resource = pageIconResource(index, gPalette.isDark);
+    const HICON icon = sharedIconImage(resource, size);
     if (!icon) return;
-    noteDrawnPixels(dc, x, y, x + size, y + size);
+    // Icons blend their edges with what is under them: kept like boxes, over one known colour.
+    std::optional<KeptDrawing> kept;
+    if (FrameSurface* frame = frameSurfaceFor(dc)) {
+        const PixelRect area{x, y, x + size, y + size};
+        if (frame->keepsDrawings())
+            if (const std::optional<uint32_t> under = uniformColourUnder(frame->canvas(), area))
+                kept = KeptDrawing{resource, {}, 0, 0, *under, area, frame->deviceOrigin()};
+        noteDrawn(frame->canvas(), area);
+        if (kept && copyKeptDrawing(dc, *kept)) return;
+    }
     DrawIconEx(dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
+    if (kept) keepDrawing(dc, *kept);
 }
 
 void noteDrawnPixels(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {

@@ -269,6 +269,7 @@ void timePrimitives() {
         {"drawLabel, a word", [](HDC dc) { drawLabel(dc, u"Smart Paste", 384, 14, 132, 35, 14, 0xFFFFFF, 450, Align::Centre); }},
         {"drawLabel, 512 units cut", [&](HDC dc) { drawLabel(dc, longLine, 90, 250, 278, 46, 14, 0xFFFFFF, 500, Align::Left); }},
         {"drawPageIcon 17 px", [](HDC dc) { drawPageIcon(dc, 1, 10, 10, 17); }},
+        {"fillRoundRect 196 x 616, square", [](HDC dc) { fillRoundRect(dc, -196, -1, 196, 616, 0, 0x202020, kNoBorder); }},
         {"SelectObject font and back", [](HDC dc) { SelectionGuard g(dc, labelFont(-14, 450)); }},
         {"DrawTextW a word, font selected", [](HDC dc) {
              SelectionGuard g(dc, labelFont(-14, 450));
@@ -300,13 +301,14 @@ void timePrimitives() {
         QueryPerformanceCounter(&end);
         std::printf("  %-36s %7.1f us\n", primitive.name, ticksToMs(end.QuadPart - start.QuadPart) * 1000.0 / 200);
     }
-    // The boxes again, in frames that know their canvas: from the second frame on they are copies.
+    // The boxes and the icon again, in frames that know their canvas: from the second frame on
+    // they are copies.
     {
         const RECT all{-gLayout.contentLeft, -gLayout.contentTop, gWidth, gHeight};
         Brush cleared(CreateSolidBrush(swapRedBlue(0x101010)));
         FillRect(memory.get(), &all, cleared.get());
     }
-    for (const Primitive& primitive : {primitives[0], primitives[1]}) {
+    for (const Primitive& primitive : {primitives[0], primitives[1], primitives[4]}) {
         LARGE_INTEGER start, end;
         for (int i = 0; i < 20; ++i) {
             const FrameSurface frame(memory.get(), 0x101010, gWidth, gHeight);

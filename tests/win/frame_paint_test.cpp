@@ -10,7 +10,7 @@
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
 #include "support/gdi_canvas_win.h"
-#include "ui/box_atlas_win.h"
+#include "ui/kept_drawings_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/draw_win.h"
 #include "ui/frame_win.h"
@@ -39,7 +39,7 @@ GdiplusSession& gdiplus() {
 // GDI objects alive outside the label fonts and the box atlas the primitives keep on purpose: a
 // drawing call that leaves this count where it was leaked nothing.
 int objectsOutsideCaches() {
-    return gdiLiveObjectCount() - static_cast<int>(cachedFontCount()) - static_cast<int>(boxAtlasObjectCount());
+    return gdiLiveObjectCount() - static_cast<int>(cachedFontCount()) - static_cast<int>(keptDrawingsObjectCount());
 }
 
 constexpr uint32_t kWhite = 0xFFFFFF;
@@ -318,10 +318,10 @@ TEST_F(Primitives, FramesFromKeptFontsMatchFramesFromFreshOnes) {
     gPreferences.textSize = 0;
 }
 
-// A repaint copies the boxes the frame before drew at the same places over the same colours: the
-// copies land on exactly the pixels drawing them again would, on every page, in both rail shapes,
-// with hover, selection and pressed looks, at 96 and 144 DPI.
-TEST_F(Primitives, FramesFromKeptBoxesMatchFramesDrawnAfresh) {
+// A repaint copies the boxes and icons the frame before drew at the same places over the same
+// colours: the copies land on exactly the pixels drawing them again would, on every page, in both
+// rail shapes, with hover, selection and pressed looks, at 96 and 144 DPI.
+TEST_F(Primitives, FramesFromKeptBoxesAndIconsMatchFramesDrawnAfresh) {
     struct Step {
         int dpi;
         int32_t page;
@@ -342,16 +342,16 @@ TEST_F(Primitives, FramesFromKeptBoxesMatchFramesDrawnAfresh) {
         gInteraction.hoveredId = step.hovered;
         gInteraction.selectedId = step.selected;
         gInteraction.pressedId = step.pressed;
-        releaseBoxAtlas();
+        releaseKeptDrawings();
         const std::vector<uint32_t> drawn = paintedFrame(width, height);
-        const size_t kept = keptBoxCount();
+        const size_t kept = keptDrawingCount();
         EXPECT_GT(kept, 5u);  // the rail's items at least
         EXPECT_TRUE(drawn == paintedFrame(width, height));
-        EXPECT_EQ(keptBoxCount(), kept);  // every box of the second frame was a copy
+        EXPECT_EQ(keptDrawingCount(), kept);  // every box of the second frame was a copy
     }
     currentPage = 0;
     gInteraction = InteractionState{};
-    releaseBoxAtlas();
+    releaseKeptDrawings();
 }
 
 // Pixels drawn on a frame by other means than the primitives, once noted, keep a box from being
@@ -372,9 +372,9 @@ TEST_F(Primitives, ABoxOverPixelsDrawnOtherwiseIsDrawnAfresh) {
         }
         fillRoundRect(canvas.dc(), 0, 0, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
     };
-    releaseBoxAtlas();
+    releaseKeptDrawings();
     frame(kept, false);
-    ASSERT_EQ(keptBoxCount(), 1u);
+    ASSERT_EQ(keptDrawingCount(), 1u);
     frame(kept, true);
 
     alone.fill(kWhite);
@@ -385,7 +385,7 @@ TEST_F(Primitives, ABoxOverPixelsDrawnOtherwiseIsDrawnAfresh) {
     fillRoundRect(alone.dc(), 0, 0, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
     EXPECT_EQ(kept.pixel(80, 0), 0xFF0000u);
     EXPECT_TRUE(pixelsOf(kept, 600, 200) == pixelsOf(alone, 600, 200));
-    releaseBoxAtlas();
+    releaseKeptDrawings();
 }
 
 namespace {

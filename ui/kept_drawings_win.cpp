@@ -1,4 +1,4 @@
-#include "ui/box_atlas_win.h"
+#include "ui/kept_drawings_win.h"
 
 #include "settings/palette.h"
 #include "ui/gdi_handles_win.h"
@@ -10,21 +10,22 @@
 
 namespace {
 
-struct BoxKey {
+struct DrawingKey {
+    int32_t icon;
     float L, T, R, B, diameter;
     int32_t radius;
     uint32_t fill;
     int32_t border;
     uint32_t under;
-    int32_t x, y;  // the footprint's top left on the device
+    int32_t x, y;  // the area's top left on the device
     int32_t width, height;
 
-    bool operator==(const BoxKey&) const = default;
+    bool operator==(const DrawingKey&) const = default;
 };
 
-BoxKey keyOf(const KeptBox& kept) {
-    const PixelRect footprint = boxFootprint(kept.box);
-    return {kept.box.L,
+DrawingKey keyOf(const KeptDrawing& kept) {
+    return {kept.icon,
+            kept.box.L,
             kept.box.T,
             kept.box.R,
             kept.box.B,
@@ -33,21 +34,21 @@ BoxKey keyOf(const KeptBox& kept) {
             kept.fill,
             kept.border,
             kept.under,
-            footprint.left + kept.deviceOrigin.x,
-            footprint.top + kept.deviceOrigin.y,
-            footprint.right - footprint.left,
-            footprint.bottom - footprint.top};
+            kept.area.left + kept.deviceOrigin.x,
+            kept.area.top + kept.deviceOrigin.y,
+            kept.area.right - kept.area.left,
+            kept.area.bottom - kept.area.top};
 }
 
 struct AtlasEntry {
-    BoxKey key;
+    DrawingKey key;
     int32_t x, y;
 };
 
-// Kept boxes packed in shelves, left to right, top to bottom; when the atlas is full it starts
+// Kept drawings packed in shelves, left to right, top to bottom; when the atlas is full it starts
 // again empty, at most once a frame (a frame needing more keeps no more).
 // Members end in reverse order: the bitmap is selected out before it is deleted.
-struct BoxAtlas {
+struct DrawingAtlas {
     std::optional<MemoryDc> dc;
     Bitmap bitmap;
     std::optional<SelectionGuard> selected;
@@ -75,7 +76,7 @@ struct BoxAtlas {
     int32_t atlasWidth() const { return width; }
     int32_t atlasHeight() const { return height; }
 };
-BoxAtlas gBoxAtlas;
+DrawingAtlas gAtlas;
 
 // The format of the bitmap selected into dc, or nothing for a context that has none of its own.
 struct SurfaceFormat {
@@ -91,8 +92,8 @@ std::optional<SurfaceFormat> surfaceFormat(HDC dc) {
     return SurfaceFormat{section.dsBm.bmBitsPixel, size == static_cast<int>(sizeof section)};
 }
 
-// Room for a w x h box, or nullopt.
-std::optional<POINT> place(BoxAtlas& atlas, int32_t w, int32_t h) {
+// Room for a w x h drawing, or nullopt.
+std::optional<POINT> place(DrawingAtlas& atlas, int32_t w, int32_t h) {
     if (w > atlas.atlasWidth() || h > atlas.atlasHeight()) return std::nullopt;
     if (atlas.shelfX + w > atlas.atlasWidth()) {
         atlas.shelfY += atlas.shelfHeight;
@@ -112,8 +113,8 @@ std::optional<POINT> place(BoxAtlas& atlas, int32_t w, int32_t h) {
 
 }  // namespace
 
-bool beginBoxAtlasFrame(HDC dc, int width, int height) {
-    BoxAtlas& atlas = gBoxAtlas;
+bool beginKeptDrawingsFrame(HDC dc, int width, int height) {
+    DrawingAtlas& atlas = gAtlas;
     ++atlas.frame;
     const std::optional<SurfaceFormat> format = surfaceFormat(dc);
     if (!format) return false;
@@ -139,32 +140,30 @@ bool beginBoxAtlasFrame(HDC dc, int width, int height) {
     return atlas.bitmap.get() != nullptr;
 }
 
-bool copyKeptBox(HDC dc, const KeptBox& kept) {
-    BoxAtlas& atlas = gBoxAtlas;
+bool copyKeptDrawing(HDC dc, const KeptDrawing& kept) {
+    DrawingAtlas& atlas = gAtlas;
     if (!atlas.bitmap) return false;
-    const BoxKey key = keyOf(kept);
+    const DrawingKey key = keyOf(kept);
     for (const AtlasEntry& entry : atlas.entries) {
         if (!(entry.key == key)) continue;
-        const PixelRect footprint = boxFootprint(kept.box);
-        return BitBlt(dc, footprint.left, footprint.top, key.width, key.height, atlas.dc->get(), entry.x, entry.y,
+        return BitBlt(dc, kept.area.left, kept.area.top, key.width, key.height, atlas.dc->get(), entry.x, entry.y,
                       SRCCOPY) != FALSE;
     }
     return false;
 }
 
-void keepDrawnBox(HDC dc, const KeptBox& kept) {
-    BoxAtlas& atlas = gBoxAtlas;
+void keepDrawing(HDC dc, const KeptDrawing& kept) {
+    DrawingAtlas& atlas = gAtlas;
     if (!atlas.bitmap) return;
-    const BoxKey key = keyOf(kept);
+    const DrawingKey key = keyOf(kept);
     const std::optional<POINT> at = place(atlas, key.width, key.height);
     if (!at) return;
-    const PixelRect footprint = boxFootprint(kept.box);
-    if (BitBlt(atlas.dc->get(), at->x, at->y, key.width, key.height, dc, footprint.left, footprint.top, SRCCOPY))
+    if (BitBlt(atlas.dc->get(), at->x, at->y, key.width, key.height, dc, kept.area.left, kept.area.top, SRCCOPY))
         atlas.entries.push_back({key, at->x, at->y});
 }
 
-size_t keptBoxCount() { return gBoxAtlas.entries.size(); }
+size_t keptDrawingCount() { return gAtlas.entries.size(); }
 
-size_t boxAtlasObjectCount() { return (gBoxAtlas.dc && gBoxAtlas.dc->get() ? 1 : 0) + (gBoxAtlas.bitmap ? 1 : 0); }
+size_t keptDrawingsObjectCount() { return (gAtlas.dc && gAtlas.dc->get() ? 1 : 0) + (gAtlas.bitmap ? 1 : 0); }
 
-void releaseBoxAtlas() { gBoxAtlas.release(); }
+void releaseKeptDrawings() { gAtlas.release(); }
