@@ -159,3 +159,60 @@ TEST_F(SettingsWindowInTest, ASmallParentShrinksTheCardAndKeepsItCentred) {
     EXPECT_EQ(skip.left, 108);
     EXPECT_NEAR(skip.left + primary.right, 600, 2);
 }
+
+namespace {
+
+// The settings window's client pixels as they are on screen, children included.
+std::vector<uint32_t> clientPixels(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const WindowDc screen(window, DCX_CACHE);
+    MemoryDc memory(screen.get());
+    Bitmap bitmap(CreateCompatibleBitmap(screen.get(), client.right, client.bottom));
+    std::vector<uint32_t> pixels(size_t(client.right) * size_t(client.bottom));
+    {
+        SelectionGuard selected(memory.get(), bitmap.get());
+        BitBlt(memory.get(), 0, 0, client.right, client.bottom, screen.get(), 0, 0, SRCCOPY);
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    GetDIBits(memory.get(), bitmap.get(), 0, UINT(client.bottom), pixels.data(), &info, DIB_RGB_COLORS);
+    return pixels;
+}
+
+}  // namespace
+
+// The page draws the buttons with itself and a layout pass repaints only the page, so what the page
+// draws must be exactly what each button draws of itself: after a live change of theme, a search and
+// a move of the focus, making every button repaint itself changes no pixel.
+TEST_F(SettingsWindowInTest, ThePageDrawsEachButtonAsTheButtonDrawsItself) {
+    for (const bool welcome : {false, true}) {
+        SCOPED_TRACE(welcome ? "welcome" : "settings");
+        std::vector<uint32_t> drawnByPage, drawnByButtons, before;
+        openAndDo(welcome, [&](HWND settings) {
+            RedrawWindow(settings, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            before = clientPixels(settings);
+            if (!welcome) SetWindowTextW(GetDlgItem(settings, settings_id::search), L"e");
+            SetFocus(GetDlgItem(settings, welcome ? settings_id::personalize : settings_id::theme));
+            gPreferences.theme = 2;
+            RECT client{};
+            GetClientRect(settings, &client);
+            SendMessageW(settings, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+            UpdateWindow(settings);
+            drawnByPage = clientPixels(settings);
+            RedrawWindow(settings, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            drawnByButtons = clientPixels(settings);
+            PostMessageW(settings, WM_KEYDOWN, VK_ESCAPE, 0);
+        });
+        ASSERT_FALSE(drawnByPage.empty());
+        EXPECT_NE(before, drawnByPage);  // the change showed
+        size_t differing = 0;
+        for (size_t i = 0; i < drawnByPage.size(); ++i) differing += drawnByPage[i] != drawnByButtons[i];
+        EXPECT_EQ(differing, 0u);
+    }
+}
