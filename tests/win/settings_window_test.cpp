@@ -4,6 +4,7 @@
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
 #include "settings/settings_items.h"
+#include "support/gdi_canvas_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/gdi_handles_win.h"
 
@@ -166,22 +167,14 @@ namespace {
 std::vector<uint32_t> clientPixels(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
-    const WindowDc screen(window, DCX_CACHE);
-    MemoryDc memory(screen.get());
-    Bitmap bitmap(CreateCompatibleBitmap(screen.get(), client.right, client.bottom));
-    std::vector<uint32_t> pixels(size_t(client.right) * size_t(client.bottom));
+    Canvas canvas(client.right, client.bottom);
     {
-        SelectionGuard selected(memory.get(), bitmap.get());
-        BitBlt(memory.get(), 0, 0, client.right, client.bottom, screen.get(), 0, 0, SRCCOPY);
+        const WindowDc screen(window, DCX_CACHE);
+        BitBlt(canvas.dc(), 0, 0, client.right, client.bottom, screen.get(), 0, 0, SRCCOPY);
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    GetDIBits(memory.get(), bitmap.get(), 0, UINT(client.bottom), pixels.data(), &info, DIB_RGB_COLORS);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x) pixels.push_back(canvas.pixel(x, y));
     return pixels;
 }
 
