@@ -1,10 +1,10 @@
 #include "history/sensitive_text.h"
 
+#include "base/ascii_lower.h"
 #include "history/unit_probe.h"
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -30,25 +30,21 @@ constexpr std::array<Marker, 11> kMarkers = {{
     {u"refresh_token=", 7},
 }};
 
-char16_t foldAsciiCapital(char16_t unit) {
-    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
-}
+// How the two callers read a unit: capture through the system's lower-case table and then A-Z,
+// Smart Paste as it is, A-Z only (the markers are ASCII).
+struct TableFold {
+    const LowerCaseTable* lower;
+    char16_t operator()(char16_t unit) const { return asciiLowerUnit((*lower)[unit]); }
+};
+struct AsciiFold {
+    char16_t operator()(char16_t unit) const { return asciiLowerUnit(unit); }
+};
 
-const LowerCaseTable& identityTable() {
-    static const std::unique_ptr<LowerCaseTable> table = [] {
-        auto t = std::make_unique<LowerCaseTable>();
-        for (size_t u = 0; u < t->size(); ++u) (*t)[u] = static_cast<char16_t>(u);
-        return t;
-    }();
-    return *table;
-}
-
-// The probes of every marker's probe unit under one lowering, made once per table, in the fixed
-// shape the block scan tests: two CaseBit probes and six Equal ones (repeats fill the unused).
-// `fixed` is false when the table makes more of either kind; the scan then goes unit by unit.
+// The probes of every marker's probe unit under one fold, made once per fold, in the fixed shape
+// the block scan tests: two CaseBit probes and six Equal ones (repeats fill the unused). `fixed`
+// is false when the fold makes more of either kind; the scan then goes unit by unit.
 constexpr size_t kCaseBitProbes = 2, kEqualProbes = 6;
 struct MarkerScan {
-    const LowerCaseTable* lower = nullptr;
     std::vector<UnitProbe> probes;
     bool fixed = false;
     std::array<char16_t, kCaseBitProbes> caseBits{};
@@ -68,38 +64,52 @@ void fixShape(MarkerScan& scan) {
     for (size_t i = 0; i < kEqualProbes; ++i) scan.equals[i] = equals[std::min(i, equals.size() - 1)];
 }
 
-const MarkerScan& markerScanFor(const LowerCaseTable& lower) {
-    static MarkerScan scans[2];  // the identity and the system's table; anything else replaces one
-    for (const MarkerScan& scan : scans)
-        if (scan.lower == &lower) return scan;
-    MarkerScan& scan = scans[&lower == &identityTable() ? 0 : 1];
+template <class Fold>
+MarkerScan markerScanOf(Fold fold) {
+    MarkerScan scan;
     std::vector<char16_t> units;
-    for (size_t u = 0; u < lower.size(); ++u) {
-        const char16_t folded = foldAsciiCapital(lower[u]);
+    for (size_t u = 0; u < 65536; ++u) {
+        const char16_t folded = fold(static_cast<char16_t>(u));
         for (const Marker& marker : kMarkers)
             if (folded == marker.text[marker.probe]) units.push_back(static_cast<char16_t>(u));
     }
     scan.probes = probesFor(std::move(units));
     fixShape(scan);
-    scan.lower = &lower;
     return scan;
 }
 
-bool markerAround(TextUnits text, size_t at, const LowerCaseTable& lower) {
-    const char16_t unit = foldAsciiCapital(lower[text[at]]);
+const MarkerScan& markerScanFor(AsciiFold fold) {
+    static const MarkerScan scan = markerScanOf(fold);
+    return scan;
+}
+
+const MarkerScan& markerScanFor(TableFold fold) {
+    static const LowerCaseTable* lower = nullptr;  // the system's table; another one replaces it
+    static MarkerScan scan;
+    if (lower != fold.lower) {
+        scan = markerScanOf(fold);
+        lower = fold.lower;
+    }
+    return scan;
+}
+
+template <class Fold>
+bool markerAround(TextUnits text, size_t at, Fold fold) {
+    const char16_t unit = fold(text[at]);
     for (const Marker& marker : kMarkers) {
         if (marker.text[marker.probe] != unit || at < marker.probe) continue;
         const size_t start = at - marker.probe;
         if (start + marker.text.size() > text.size) continue;
         size_t k = 0;
-        while (k < marker.text.size() && foldAsciiCapital(lower[text[start + k]]) == marker.text[k]) ++k;
+        while (k < marker.text.size() && fold(text[start + k]) == marker.text[k]) ++k;
         if (k == marker.text.size()) return true;
     }
     return false;
 }
 
-bool containsMarker(TextUnits text, const LowerCaseTable& lower) {
-    const MarkerScan& scan = markerScanFor(lower);
+template <class Fold>
+bool containsMarker(TextUnits text, Fold fold) {
+    const MarkerScan& scan = markerScanFor(fold);
     size_t i = 0;
 #if defined(__SSE2__)
     if (scan.fixed) {
@@ -114,20 +124,22 @@ bool containsMarker(TextUnits text, const LowerCaseTable& lower) {
             for (size_t k = 0; k < kEqualProbes; ++k) hits = _mm_or_si128(hits, _mm_cmpeq_epi16(block, equals[k]));
             const unsigned mask = unsigned(_mm_movemask_epi8(hits));
             for (unsigned bits = mask & 0x5555u; bits != 0; bits &= bits - 1)
-                if (markerAround(text, i + size_t(__builtin_ctz(bits)) / 2, lower)) return true;
+                if (markerAround(text, i + size_t(__builtin_ctz(bits)) / 2, fold)) return true;
         }
     }
 #endif
     for (; i < text.size; ++i) {
         bool probed = false;
         for (const UnitProbe& probe : scan.probes) probed |= probe.matches(text[i]);
-        if (probed && markerAround(text, i, lower)) return true;
+        if (probed && markerAround(text, i, fold)) return true;
     }
     return false;
 }
 
 }  // namespace
 
-bool isSensitiveText(std::u16string_view text) { return containsMarker(textUnitsOf(text), identityTable()); }
+bool isSensitiveText(std::u16string_view text) { return containsMarker(textUnitsOf(text), AsciiFold{}); }
 
-bool isSensitiveLoweredText(TextUnits text, const LowerCaseTable& lower) { return containsMarker(text, lower); }
+bool isSensitiveLoweredText(TextUnits text, const LowerCaseTable& lower) {
+    return containsMarker(text, TableFold{&lower});
+}
