@@ -1,11 +1,11 @@
 #include "history/sensitive_text.h"
 
+#include "base/ascii_lower.h"
 #include "history/unit_probe.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -32,18 +32,15 @@ constexpr std::array<Marker, 11> kMarkers = {{
     {u"refresh_token=", 7},
 }};
 
-char16_t foldAsciiCapital(char16_t unit) {
-    return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
-}
-
-const LowerCaseTable& identityTable() {
-    static const std::unique_ptr<LowerCaseTable> table = [] {
-        auto t = std::make_unique<LowerCaseTable>();
-        for (size_t u = 0; u < t->size(); ++u) (*t)[u] = static_cast<char16_t>(u);
-        return t;
-    }();
-    return *table;
-}
+// How the two callers read a unit: capture through the system's lower-case table and then A-Z,
+// Smart Paste as it is, A-Z only (the markers are ASCII).
+struct TableFold {
+    const LowerCaseTable* lower;
+    char16_t operator()(char16_t unit) const { return asciiLowerUnit((*lower)[unit]); }
+};
+struct AsciiFold {
+    char16_t operator()(char16_t unit) const { return asciiLowerUnit(unit); }
+};
 
 // The markers whose probe unit is each ASCII unit, as bits of kMarkers: a hit is checked only
 // against the markers it can belong to.
@@ -56,18 +53,17 @@ constexpr std::array<MarkerSet, 128> kMarkersProbedBy = [] {
     return sets;
 }();
 
-// The probes of every marker's probe unit under one lowering, made once per table. The block scan
+// The probes of every marker's probe unit under one fold, made once per fold. The block scan
 // reads sixteen units at a time packed into bytes, where an ASCII unit keeps its value and every
 // other one becomes 0x7F or 0x80: ASCII probes are tested there (two CaseBit and four Equal ones),
 // the others on the units themselves (two Equal ones); repeats fill the unused. `packed` is false
-// when the table makes a probe set of another shape; the scan then goes unit by unit.
+// when the fold makes a probe set of another shape; the scan then goes unit by unit.
 // Letters are common in any text: a letter hit also needs a unit after it that can follow the
 // letter in a marker (one of two, as packed and folded; 0x7F and 0xA0 stand for every unit from
 // 0x80 up when one of those lowers to such a unit). `nextFilter` is false when the markers need
 // more; every letter hit is then checked.
 constexpr size_t kCaseBitProbes = 2, kAsciiProbes = 4, kWideProbes = 2, kNextUnits = 2;
 struct MarkerScan {
-    const LowerCaseTable* lower = nullptr;
     std::vector<UnitProbe> probes;
     bool packed = false;
     std::array<char16_t, kCaseBitProbes> caseBits{};
@@ -101,7 +97,8 @@ void shapeForPackedScan(MarkerScan& scan) {
     scan.packed = fits && fill(scan.caseBits, caseBits) && fill(scan.ascii, ascii) && fill(scan.wide, wide);
 }
 
-void shapeNextFilter(MarkerScan& scan, const LowerCaseTable& lower) {
+template <class Fold>
+void shapeNextFilter(MarkerScan& scan, Fold fold) {
     std::vector<char16_t> next;
     bool fits = true;
     for (const Marker& marker : kMarkers) {
@@ -112,8 +109,8 @@ void shapeNextFilter(MarkerScan& scan, const LowerCaseTable& lower) {
             next.push_back(marker.text[marker.probe + 1]);
     }
     bool wide = false;
-    for (size_t u = 0; u < lower.size() && fits; ++u) {
-        const char16_t folded = foldAsciiCapital(lower[u]);
+    for (size_t u = 0; u < 65536 && fits; ++u) {
+        const char16_t folded = fold(static_cast<char16_t>(u));
         if (std::find(next.begin(), next.end(), folded) == next.end()) continue;
         if (u >= 0x80) wide = true;
         else fits = (u | 0x20) == folded;  // the packed test folds by bit 5 alone
@@ -129,28 +126,41 @@ void shapeWide(MarkerScan& scan) {
     scan.anyWide = wideProbe || (scan.nextFilter && scan.nextWide[0] != 0);
 }
 
-const MarkerScan& markerScanFor(const LowerCaseTable& lower) {
-    static MarkerScan scans[2];  // the identity and the system's table; anything else replaces one
-    for (const MarkerScan& scan : scans)
-        if (scan.lower == &lower) return scan;
-    MarkerScan& scan = scans[&lower == &identityTable() ? 0 : 1];
+template <class Fold>
+MarkerScan markerScanOf(Fold fold) {
+    MarkerScan scan;
     std::vector<char16_t> units;
-    for (size_t u = 0; u < lower.size(); ++u) {
-        const char16_t folded = foldAsciiCapital(lower[u]);
+    for (size_t u = 0; u < 65536; ++u) {
+        const char16_t folded = fold(static_cast<char16_t>(u));
         if (folded < kMarkersProbedBy.size() && kMarkersProbedBy[folded] != 0) units.push_back(static_cast<char16_t>(u));
     }
     scan.probes = probesFor(std::move(units));
     shapeForPackedScan(scan);
-    shapeNextFilter(scan, lower);
+    shapeNextFilter(scan, fold);
     shapeWide(scan);
-    scan.lower = &lower;
+    return scan;
+}
+
+const MarkerScan& markerScanFor(AsciiFold fold) {
+    static const MarkerScan scan = markerScanOf(fold);
+    return scan;
+}
+
+const MarkerScan& markerScanFor(TableFold fold) {
+    static const LowerCaseTable* lower = nullptr;  // the system's table; another one replaces it
+    static MarkerScan scan;
+    if (lower != fold.lower) {
+        scan = markerScanOf(fold);
+        lower = fold.lower;
+    }
     return scan;
 }
 
 // Whether a marker lies around the probe hit at `at`. A marker never holds a NUL, so it is never
 // found across one.
-bool markerAround(TextUnits text, size_t at, const LowerCaseTable& lower) {
-    const char16_t unit = foldAsciiCapital(lower[text[at]]);
+template <class Fold>
+bool markerAround(TextUnits text, size_t at, Fold fold) {
+    const char16_t unit = fold(text[at]);
     if (unit >= kMarkersProbedBy.size()) return false;
     for (MarkerSet set = kMarkersProbedBy[unit]; set != 0; set &= static_cast<MarkerSet>(set - 1)) {
         const Marker& marker = kMarkers[static_cast<size_t>(__builtin_ctz(set))];
@@ -158,7 +168,7 @@ bool markerAround(TextUnits text, size_t at, const LowerCaseTable& lower) {
         const size_t start = at - marker.probe;
         if (start + marker.text.size() > text.size) continue;
         size_t k = 0;
-        while (k < marker.text.size() && foldAsciiCapital(lower[text[start + k]]) == marker.text[k]) ++k;
+        while (k < marker.text.size() && fold(text[start + k]) == marker.text[k]) ++k;
         if (k == marker.text.size()) return true;
     }
     return false;
@@ -170,9 +180,8 @@ bool markerAround(TextUnits text, size_t at, const LowerCaseTable& lower) {
 // The packed scan of the blocks of sixteen from unit 0: the result when the pass ends in them;
 // otherwise nothing, with `covered` the units read. kWide when a probe or a next unit is from 0x80
 // up (none under the system mapping of some systems): without, those tests are left out.
-template <bool kStopAtNul, bool kWide>
-std::optional<TextBlockScan> packedScan(TextUnits text, const MarkerScan& scan, const LowerCaseTable& lower,
-                                        size_t& covered) {
+template <bool kStopAtNul, bool kWide, class Fold>
+std::optional<TextBlockScan> packedScan(TextUnits text, const MarkerScan& scan, Fold fold, size_t& covered) {
     __m128i caseBits[kCaseBitProbes], ascii[kAsciiProbes], wide[kWideProbes], next[kNextUnits + 2];
     for (size_t k = 0; k < kCaseBitProbes; ++k) caseBits[k] = _mm_set1_epi8(static_cast<char>(scan.caseBits[k]));
     for (size_t k = 0; k < kAsciiProbes; ++k) ascii[k] = _mm_set1_epi8(static_cast<char>(scan.ascii[k]));
@@ -208,7 +217,7 @@ std::optional<TextBlockScan> packedScan(TextUnits text, const MarkerScan& scan, 
         const unsigned nulAt = nulBits != 0 ? unsigned(__builtin_ctz(nulBits)) : 16u;
         hitBits &= (1u << nulAt) - 1u;
         for (; hitBits != 0; hitBits &= hitBits - 1)
-            if (markerAround(text, i + size_t(__builtin_ctz(hitBits)), lower)) return TextBlockScan{0, true};
+            if (markerAround(text, i + size_t(__builtin_ctz(hitBits)), fold)) return TextBlockScan{0, true};
         if (nulBits != 0) return TextBlockScan{i + nulAt, false};
     }
     covered = i;
@@ -218,14 +227,14 @@ std::optional<TextBlockScan> packedScan(TextUnits text, const MarkerScan& scan, 
 
 // One pass over the units: with kStopAtNul, the text ends at the first NUL. The pass ends at the
 // first marker; `length` is then not looked for.
-template <bool kStopAtNul>
-TextBlockScan scanUnits(TextUnits text, const LowerCaseTable& lower) {
-    const MarkerScan& scan = markerScanFor(lower);
+template <bool kStopAtNul, class Fold>
+TextBlockScan scanUnits(TextUnits text, Fold fold) {
+    const MarkerScan& scan = markerScanFor(fold);
     size_t i = 0;
 #if defined(__SSE2__)
     if (scan.packed) {
-        const std::optional<TextBlockScan> ended = scan.anyWide ? packedScan<kStopAtNul, true>(text, scan, lower, i)
-                                                                : packedScan<kStopAtNul, false>(text, scan, lower, i);
+        const std::optional<TextBlockScan> ended = scan.anyWide ? packedScan<kStopAtNul, true>(text, scan, fold, i)
+                                                                : packedScan<kStopAtNul, false>(text, scan, fold, i);
         if (ended) return *ended;
     }
 #endif
@@ -234,19 +243,19 @@ TextBlockScan scanUnits(TextUnits text, const LowerCaseTable& lower) {
         if (kStopAtNul && unit == 0) return {i, false};
         bool probed = false;
         for (const UnitProbe& probe : scan.probes) probed |= probe.matches(unit);
-        if (probed && markerAround(text, i, lower)) return {0, true};
+        if (probed && markerAround(text, i, fold)) return {0, true};
     }
     return {text.size, false};
 }
 
 }  // namespace
 
-bool isSensitiveText(std::u16string_view text) { return scanUnits<false>(textUnitsOf(text), identityTable()).sensitive; }
+bool isSensitiveText(std::u16string_view text) { return scanUnits<false>(textUnitsOf(text), AsciiFold{}).sensitive; }
 
 bool isSensitiveLoweredText(TextUnits text, const LowerCaseTable& lower) {
-    return scanUnits<false>(text, lower).sensitive;
+    return scanUnits<false>(text, TableFold{&lower}).sensitive;
 }
 
 TextBlockScan scanTextBlock(const uint8_t* bytes, size_t units, const LowerCaseTable& lower) {
-    return scanUnits<true>(TextUnits{bytes, units}, lower);
+    return scanUnits<true>(TextUnits{bytes, units}, TableFold{&lower});
 }

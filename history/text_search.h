@@ -5,23 +5,27 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
-
-// Whether `needle` occurs in `haystack`, code unit for code unit; an empty needle is found
-// everywhere. Fifty previews of up to 131,071 units are searched on every paint of the Clipboard
-// page, so candidates are filtered a block at a time on the needle's first and last unit (a loop
-// the compiler turns into vector compares) before any full comparison.
-bool containsText(std::u16string_view haystack, std::u16string_view needle);
 
 // The Clipboard page's search: whether a text contains the needle ignoring case, reading the text
 // in place through the system's lower-case table (the needle comes lowered through the same
 // table), with units below 32 counting as spaces, as a text's preview shows them. Built once per
-// search; candidates are filtered eight units at a time on two units of the needle (each with
-// every unit that folds to it) before any full comparison.
+// search; candidates are filtered sixteen units at a time on two units of the needle (each with
+// every unit that folds to it) before any full comparison: its two rarest, or its outermost ones
+// where the rarest meet too often in a text.
 class FoldedSearch {
 public:
-    FoldedSearch(std::u16string_view lowerNeedle, const LowerCaseTable& lower);
+    // The widest filter the processor runs (AVX2, else SSE2); tests also run the narrower one.
+    enum class Vectors { Widest, Sse2 };
+    FoldedSearch(std::u16string_view lowerNeedle, const LowerCaseTable& lower, Vectors vectors = Vectors::Widest);
     bool foundIn(TextUnits text) const;
+
+    // Units of the needle the filter tests: `count` of them (none when no unit folds from few
+    // enough units to filter on), at positions `at` in the needle.
+    struct ProbePair {
+        size_t count = 0;
+        size_t at[2] = {0, 0};
+        TwoUnitTest test[2];
+    };
 
 private:
     bool matchesAt(TextUnits text, size_t start) const;
@@ -29,6 +33,6 @@ private:
 
     std::u16string needle_;
     const LowerCaseTable* lower_;
-    size_t firstProbe_ = 0, lastProbe_ = 0;  // positions in the needle
-    TwoUnitTest first_, last_;               // not valid: the unit folds from too many units to filter on
+    Vectors vectors_;
+    ProbePair probes_[2];  // the rarest units; the outermost ones, when they differ
 };

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the benchmarks: the portable core optimised on the host (Google Benchmark), then the
 # Windows-built benchmarks under Wine: whole-frame repaints at 96 and 144 DPI, capture against a
-# minimal listener and the memory held per text clip. Each figure is printed next to its floor,
-# measured in the same run, and their ratio; nothing here passes or fails on speed.
+# minimal listener, and the memory held per text clip (in one process with the history, and by the
+# running program seen from outside). Each figure is printed next to its floor, measured in the same
+# run, and their ratio; nothing here passes or fails on speed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$root" -B "$root/build/bench" -DTARNWELL_BENCH=ON -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -23,6 +24,10 @@ for bench in "$root"/build/mingw/*_bench.exe; do
       echo "== $name at $dpi DPI (under Wine)"
       TARNWELL_DPI=$dpi TARNWELL_SCREEN=3000x1000 "$root/scripts/wine-run.sh" "$bench"
     done
+  elif [ "$name" = running_memory_bench.exe ]; then
+    echo "== $name (under Wine, the real program in a process of its own)"
+    TARNWELL_EXE="$root/build/mingw/Tarnwell.exe" TARNWELL_DRIVER="$root/build/mingw/tarnwell_driver.exe" \
+      "$root/scripts/wine-run.sh" "$bench"
   else
     echo "== $name (under Wine)"
     "$root/scripts/wine-run.sh" "$bench"

@@ -30,6 +30,8 @@ struct SettingsPalette {
     uint32_t mutedText = 0;
     uint32_t accent = 0;
     uint32_t onAccent = 0;
+
+    bool operator==(const SettingsPalette&) const = default;
 };
 
 extern Palette gPalette;

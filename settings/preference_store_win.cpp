@@ -1,8 +1,11 @@
 #include "settings/preference_store_win.h"
 
+#include "base/registry_read_win.h"
 #include "base/utf16_win.h"
 #include "settings/preferences.h"
 
+#include <cstring>
+#include <cwchar>
 #include <vector>
 
 namespace {
@@ -51,20 +54,11 @@ bool writeAppSetting(const wchar_t* name, uint32_t value) { return writeDword(pr
 std::wstring readRunEntry() {
     // Sized by the registry, not by a fixed buffer: a long program path must still read back as
     // this program's own command, or the row could never be switched off again.
-    const std::wstring runKey = toWide(kRunKeyPath);
-    const std::wstring name = toWide(gPreferences.productName);
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        DWORD size = 0;
-        LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, runKey.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, nullptr, &size);
-        if (status == ERROR_FILE_NOT_FOUND) return L"";
-        if (status != ERROR_SUCCESS) return L"?";
-        std::vector<wchar_t> buffer(size / sizeof(wchar_t) + 1, L'\0');
-        size = static_cast<DWORD>(buffer.size() * sizeof(wchar_t));
-        status = RegGetValueW(HKEY_CURRENT_USER, runKey.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, buffer.data(), &size);
-        if (status == ERROR_MORE_DATA) continue;  // grew between the two calls
-        if (status == ERROR_FILE_NOT_FOUND) return L"";
-        if (status != ERROR_SUCCESS) return L"?";
-        return std::wstring(buffer.data());
-    }
-    return L"?";
+    const RegistryRead read = readRegistryValue(toWide(kRunKeyPath), toWide(gPreferences.productName), RRF_RT_REG_SZ);
+    if (read.status == ERROR_FILE_NOT_FOUND) return L"";
+    if (read.status != ERROR_SUCCESS) return L"?";
+    std::wstring text(read.data.size() / sizeof(wchar_t), L'\0');
+    std::memcpy(text.data(), read.data.data(), text.size() * sizeof(wchar_t));
+    text.resize(std::wcslen(text.c_str()));
+    return text;
 }

@@ -44,8 +44,10 @@ void showChoiceMenu(SettingsState& state, int32_t id) {
 void chooseSection(SettingsState& state, int32_t section) {
     state.section = section;
     state.scroll = 0;
-    if (HWND field = settingsControl(state, settings_id::search)) SetWindowTextW(field, L"");
     state.query.clear();
+    // Emptying the field lays the page out as its text changes; an empty field needs nothing.
+    HWND field = settingsControl(state, settings_id::search);
+    if (field && GetWindowTextLengthW(field) > 0) SetWindowTextW(field, L"");
 }
 
 // Step 3 of Save changes: the Run value, only when the toggle differs from what the registry said.

@@ -10,20 +10,36 @@ namespace {
 
 int32_t scaled(const SettingsState& state, int32_t v) { return MulDiv(v, state.scale, 96); }
 
-void placeControl(const SettingsState& state, int32_t id, const Box& box, bool show) {
-    HWND control = settingsControl(state, id);
-    if (!control) return;
+SettingsControl* controlRecord(SettingsState& state, int32_t id) {
+    for (SettingsControl& control : state.controls)
+        if (control.id == id) return &control;
+    return nullptr;
+}
+
+// Buttons are placed without a repaint of their own: the layout pass ends by repainting the window,
+// which draws every button with it. The search field draws its own text, so it repaints as it moves.
+void placeControl(SettingsState& state, int32_t id, const Box& box, bool show) {
+    SettingsControl* control = controlRecord(state, id);
+    if (!control || !control->window) return;
     if (!show) {
-        ShowWindow(control, SW_HIDE);
+        if (control->shown) ShowWindow(control->window, SW_HIDE);
+        control->shown = false;
         return;
     }
     const int32_t left = scaled(state, box.x), top = scaled(state, box.y);
-    SetWindowPos(control, nullptr, left, top, scaled(state, box.x + box.width) - left,
-                 scaled(state, box.y + box.height) - top, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER);
-    // No repaint here: the layout pass ends by invalidating the window with all its controls.
+    const RECT rect{left, top, scaled(state, box.x + box.width), scaled(state, box.y + box.height)};
+    if (control->shown && EqualRect(&rect, &control->rect)) return;
+    UINT flags = SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER;
+    if (id != settings_id::search) flags |= SWP_NOREDRAW;
+    SetWindowPos(control->window, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, flags);
+    control->rect = rect;
+    control->shown = true;
+    // The field sets its margins from its font and its width, so it takes the font again at a new size.
+    if (id == settings_id::search && state.fieldFont.get())
+        SendMessageW(control->window, WM_SETFONT, reinterpret_cast<WPARAM>(state.fieldFont.get()), TRUE);
 }
 
-void hideControl(const SettingsState& state, int32_t id) { placeControl(state, id, {}, false); }
+void hideControl(SettingsState& state, int32_t id) { placeControl(state, id, {}, false); }
 
 // Setting a button's text repaints it; skip that when the text is already right.
 void setControlText(const SettingsState& state, int32_t id, const std::wstring& text) {
@@ -34,18 +50,26 @@ void setControlText(const SettingsState& state, int32_t id, const std::wstring& 
     if (text != current) SetWindowTextW(control, text.c_str());
 }
 
+// The colours, the field's brush and its font change only with the palette and the scale.
 void renewColoursAndFont(SettingsState& state) {
-    state.colours = currentSettingsPalette();
-    state.surfaceBrush = Brush(CreateSolidBrush(state.colours.surface));
+    const SettingsPalette colours = currentSettingsPalette();
+    if (!state.surfaceBrush.get() || !(colours == state.colours)) {
+        state.colours = colours;
+        state.surfaceBrush = Brush(CreateSolidBrush(state.colours.surface));
+        // The field paints itself in these colours; the page's repaint does not reach it.
+        if (HWND field = settingsControl(state, settings_id::search)) InvalidateRect(field, nullptr, TRUE);
+    }
+    if (state.fieldFont.get() && state.fieldFontScale == state.scale) return;
     Font font(CreateFontW(-scaled(state, 14), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, L"Segoe UI"));
     // The field takes the new font before the old one is deleted.
     if (HWND field = settingsControl(state, settings_id::search))
         SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
     state.fieldFont = std::move(font);
+    state.fieldFontScale = state.scale;
 }
 
-void layoutWelcome(const SettingsState& state) {
+void layoutWelcome(SettingsState& state) {
     const WelcomeBoxes boxes = welcomeBoxes(state.logicalWidth, state.logicalHeight);
     placeControl(state, settings_id::primary, boxes.primary, true);
     placeControl(state, settings_id::personalize, boxes.personalize, true);
@@ -92,7 +116,11 @@ void layoutSettingsPage(SettingsState& state) {
 
 }  // namespace
 
-HWND settingsControl(const SettingsState& state, int32_t id) { return state.window ? GetDlgItem(state.window, id) : nullptr; }
+HWND settingsControl(const SettingsState& state, int32_t id) {
+    for (const SettingsControl& control : state.controls)
+        if (control.id == id) return control.window;
+    return state.window ? GetDlgItem(state.window, id) : nullptr;
+}
 
 void layoutSettings(SettingsState& state) {
     if (!state.controlsReady || !state.window) return;
@@ -108,5 +136,6 @@ void layoutSettings(SettingsState& state) {
         layoutWelcome(state);
     else
         layoutSettingsPage(state);
-    RedrawWindow(state.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    // The page draws the buttons too, so they need no repaint of their own.
+    RedrawWindow(state.window, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
 }

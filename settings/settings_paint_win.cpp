@@ -171,36 +171,15 @@ ControlKind kindOf(int32_t id) {
     return ControlKind::Action;
 }
 
-}  // namespace
 
-void paintSettingsWindow(SettingsState& state) {
-    PaintDc paint(state.window);
-    RECT client{};
-    GetClientRect(state.window, &client);
-    if (client.right <= 0 || client.bottom <= 0) return;
-    MemoryDc memory(paint.get());
-    Bitmap bitmap(CreateCompatibleBitmap(paint.get(), client.right, client.bottom));
-    {
-        SelectionGuard selected(memory.get(), bitmap.get());
-        {
-            const PaintSession session(memory.get());
-            const Canvas canvas{memory.get(), state.scale};
-            if (state.welcomeMode)
-                paintWelcome(state, canvas);
-            else
-                paintSettings(state, canvas);
-        }
-        BitBlt(paint.get(), 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
-    }
-}
-
-void paintSettingsControl(const SettingsState& state, const DRAWITEMSTRUCT& item) {
+// One control's look, in its own client pixels (item state as the button reports it to its owner).
+void drawSettingsControl(const SettingsState& state, HDC dc, HWND control, int32_t id, int32_t width, int32_t height,
+                         UINT itemState) {
     const SettingsPalette& p = state.colours;
-    const PaintSession session(item.hDC);
-    const Canvas c{item.hDC, state.scale};
-    const auto id = static_cast<int32_t>(item.CtlID);
-    const int32_t w = MulDiv(item.rcItem.right, 96, state.scale);
-    const int32_t h = MulDiv(item.rcItem.bottom, 96, state.scale);
+    const PaintSession session(dc);
+    const Canvas c{dc, state.scale};
+    const int32_t w = MulDiv(width, 96, state.scale);
+    const int32_t h = MulDiv(height, 96, state.scale);
     const ControlKind kind = kindOf(id);
     const bool toggle = isToggleItem(id);
     const bool slider = id == settings_id::glass;
@@ -213,9 +192,9 @@ void paintSettingsControl(const SettingsState& state, const DRAWITEMSTRUCT& item
     else if (currentSection) face = p.control;
     else if (kind == ControlKind::Navigation || toggle) face = surround;
     else if (kind == ControlKind::Item) face = p.control;
-    if (item.itemState & ODS_SELECTED) face = p.divider;
+    if (itemState & ODS_SELECTED) face = p.divider;
     COLORREF outline = face;
-    if (item.itemState & ODS_FOCUS) outline = p.accent;
+    if (itemState & ODS_FOCUS) outline = p.accent;
     else if (!toggle && id != settings_id::primary && kind != ControlKind::Navigation) outline = p.divider;
 
     c.fill(0, 0, w + 1, h + 1, surround);
@@ -249,7 +228,7 @@ void paintSettingsControl(const SettingsState& state, const DRAWITEMSTRUCT& item
         text = L"\u2039    " + wide(gPreferences.productName);
     } else {
         wchar_t buffer[90] = {};
-        GetWindowTextW(item.hwndItem, buffer, 90);
+        GetWindowTextW(control, buffer, 90);
         text = buffer;
     }
     int32_t leftInset = kind == ControlKind::Navigation ? 15 : 10;
@@ -273,4 +252,56 @@ void paintSettingsControl(const SettingsState& state, const DRAWITEMSTRUCT& item
             }
         }
     }
+}
+
+// The buttons as they draw themselves, into the page's bitmap at their places, so that a repaint of
+// the page needs no paint cycle of every button window as well.
+void drawButtonsIntoPage(const SettingsState& state, HDC dc) {
+    for (const SettingsControl& control : state.controls) {
+        if (!control.shown || control.id == settings_id::search) continue;
+        const LRESULT buttonState = SendMessageW(control.window, BM_GETSTATE, 0, 0);
+        UINT itemState = 0;
+        if (buttonState & BST_FOCUS) itemState |= ODS_FOCUS;
+        if (buttonState & BST_PUSHED) itemState |= ODS_SELECTED;
+        if (!IsWindowEnabled(control.window)) itemState |= ODS_DISABLED;
+        const int32_t width = control.rect.right - control.rect.left, height = control.rect.bottom - control.rect.top;
+        SavedDcState saved(dc);
+        SetViewportOrgEx(dc, control.rect.left, control.rect.top, nullptr);
+        IntersectClipRect(dc, 0, 0, width, height);
+        drawSettingsControl(state, dc, control.window, control.id, width, height, itemState);
+    }
+}
+
+}  // namespace
+
+void paintSettingsWindow(SettingsState& state) {
+    const PaintDc paint(state.window);
+    RECT client{};
+    GetClientRect(state.window, &client);
+    if (client.right <= 0 || client.bottom <= 0) return;
+    MemoryDc memory(paint.get());
+    Bitmap bitmap(CreateCompatibleBitmap(paint.get(), client.right, client.bottom));
+    SelectionGuard selected(memory.get(), bitmap.get());
+    {
+        const PaintSession session(memory.get());
+        const Canvas canvas{memory.get(), state.scale};
+        if (state.welcomeMode)
+            paintWelcome(state, canvas);
+        else
+            paintSettings(state, canvas);
+    }
+    drawButtonsIntoPage(state, memory.get());
+    // The paint context leaves the buttons out (the window clips its children); this one covers them.
+    // Only the search field, which draws its own text, is left alone.
+    const WindowDc window(state.window, DCX_CACHE | DCX_CLIPSIBLINGS);
+    if (!window.get()) return;
+    for (const SettingsControl& control : state.controls)
+        if (control.shown && control.id == settings_id::search)
+            ExcludeClipRect(window.get(), control.rect.left, control.rect.top, control.rect.right, control.rect.bottom);
+    BitBlt(window.get(), 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
+}
+
+void paintSettingsControl(const SettingsState& state, const DRAWITEMSTRUCT& item) {
+    drawSettingsControl(state, item.hDC, item.hwndItem, static_cast<int32_t>(item.CtlID), item.rcItem.right,
+                        item.rcItem.bottom, item.itemState);
 }

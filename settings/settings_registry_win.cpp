@@ -1,5 +1,6 @@
 #include "settings/settings_registry_win.h"
 
+#include "base/registry_read_win.h"
 #include "base/utf16_win.h"
 
 namespace {
@@ -7,24 +8,12 @@ namespace {
 std::wstring suiteKey() { return toWide(gPreferences.suiteKeyPath); }
 
 StoredRegistryValue readStored(const std::wstring& key, const std::wstring& name) {
+    RegistryRead read = readRegistryValue(key, name, RRF_RT_ANY | RRF_NOEXPAND);
     StoredRegistryValue stored;
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        DWORD size = 0;
-        DWORD type = REG_NONE;
-        if (RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name.c_str(), RRF_RT_ANY | RRF_NOEXPAND, &type, nullptr,
-                         &size) != ERROR_SUCCESS)
-            return stored;
-        std::vector<BYTE> data(size);
-        const LSTATUS status = RegGetValueW(HKEY_CURRENT_USER, key.c_str(), name.c_str(), RRF_RT_ANY | RRF_NOEXPAND,
-                                            &type, data.empty() ? nullptr : data.data(), &size);
-        if (status == ERROR_MORE_DATA) continue;  // changed between the two calls
-        if (status != ERROR_SUCCESS) return stored;
-        data.resize(size);
-        stored.present = true;
-        stored.type = type;
-        stored.data = std::move(data);
-        return stored;
-    }
+    if (read.status != ERROR_SUCCESS) return stored;
+    stored.present = true;
+    stored.type = read.type;
+    stored.data = std::move(read.data);
     return stored;
 }
 

@@ -20,6 +20,15 @@ struct StoredRegistryValue {
     std::vector<BYTE> data;
 };
 
+// One child control of the settings window: its handle, kept from creation (a lookup by id asks the
+// window manager every time), and where the last layout pass put it, in the window's client pixels.
+struct SettingsControl {
+    int32_t id = 0;
+    HWND window = nullptr;
+    RECT rect{};
+    bool shown = false;
+};
+
 struct SettingsState {
     HWND window = nullptr;
     HWND parent = nullptr;
@@ -44,6 +53,8 @@ struct SettingsState {
     SettingsPalette colours;
     Brush surfaceBrush;  // the search field's background, renewed with the colours
     Font fieldFont;
+    int32_t fieldFontScale = 0;  // the scale fieldFont was made for
+    std::vector<SettingsControl> controls;  // in creation order
 
     // The nine preference values in the registry at opening, in the order Save changes writes them,
     // and whether a Save changes has written any of them since.

@@ -23,8 +23,9 @@ SettingsState* stateOf(HWND window) { return reinterpret_cast<SettingsState*>(Ge
 bool keyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 void createButton(SettingsState& state, int32_t id, const wchar_t* text) {
-    CreateWindowExW(0, L"BUTTON", text, WS_CHILD | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 1, 1, state.window,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    HWND button = CreateWindowExW(0, L"BUTTON", text, WS_CHILD | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 1, 1, state.window,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    if (button) state.controls.push_back({id, button});
 }
 
 void createSettingsControls(SettingsState& state) {
@@ -43,6 +44,7 @@ void createSettingsControls(SettingsState& state) {
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(settings_id::search)),
                                  GetModuleHandleW(nullptr), nullptr);
     if (field) {
+        state.controls.push_back({settings_id::search, field});
         SendMessageW(field, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(L"Find a setting"));
         SendMessageW(field, EM_LIMITTEXT, kSearchLimit, 0);
     }
@@ -269,6 +271,7 @@ bool runSettingsWindow(SettingsState& state, HWND parent, bool welcome) {
         SetFocus(parent);
     }
     state.window = nullptr;
+    state.controls.clear();
     state.controlsReady = false;
     state.fieldFont.reset();
     state.surfaceBrush.reset();

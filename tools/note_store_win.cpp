@@ -1,5 +1,6 @@
 #include "tools/note_store_win.h"
 
+#include "base/registry_read_win.h"
 #include "base/utf16_win.h"
 #include "settings/preferences.h"
 #include "tools/note_format.h"
@@ -52,17 +53,10 @@ struct WipedBytes {
 }  // namespace
 
 std::optional<std::u16string> readStoredNote() {
-    DWORD size = 0;
-    if (RegGetValueW(HKEY_CURRENT_USER, programKey().c_str(), valueName().c_str(), RRF_RT_REG_BINARY, nullptr,
-                     nullptr, &size) != ERROR_SUCCESS)
-        return std::nullopt;
-    if (!storedNoteSizeAccepted(size)) return std::nullopt;
-    std::vector<uint8_t> stored(size);
-    // The value may have changed since its size was asked: a larger one fails with ERROR_MORE_DATA.
-    if (RegGetValueW(HKEY_CURRENT_USER, programKey().c_str(), valueName().c_str(), RRF_RT_REG_BINARY, nullptr,
-                     stored.data(), &size) != ERROR_SUCCESS)
-        return std::nullopt;
-    DATA_BLOB in{size, stored.data()};
+    RegistryRead read = readRegistryValue(programKey(), valueName(), RRF_RT_REG_BINARY,
+                                          static_cast<DWORD>(kMaxStoredNoteBytes));
+    if (read.status != ERROR_SUCCESS || !storedNoteSizeAccepted(read.data.size())) return std::nullopt;
+    DATA_BLOB in{static_cast<DWORD>(read.data.size()), read.data.data()};
     ProtectedBlob plain;
     if (!CryptUnprotectData(&in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, plain.out()))
         return std::nullopt;

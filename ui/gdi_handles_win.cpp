@@ -24,6 +24,7 @@ MemoryDc::~MemoryDc() {
 }
 
 WindowDc::WindowDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+WindowDc::WindowDc(HWND window, DWORD flags) : window_(window), dc_(GetDCEx(window, nullptr, flags)) {}
 WindowDc::~WindowDc() {
     if (dc_) ReleaseDC(window_, dc_);
 }

@@ -68,6 +68,8 @@ private:
 class WindowDc {
 public:
     explicit WindowDc(HWND window);
+    // GetDCEx with exactly these flags (DCX_USESTYLE is not added).
+    WindowDc(HWND window, DWORD flags);
     WindowDc(const WindowDc&) = delete;
     WindowDc& operator=(const WindowDc&) = delete;
     ~WindowDc();

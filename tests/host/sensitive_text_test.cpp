@@ -70,6 +70,22 @@ TEST(SensitiveText, LoweredThroughTheTableInPlace) {
     EXPECT_FALSE(isSensitiveLoweredText(textUnitsOf(u"an ordinary sentence without secrets"), lower));
 }
 
+// Smart Paste's form folds A-Z only and reads the text as it is: each marker, in any ASCII case,
+// is found wherever it sits in a long text, also across the sixteen-unit blocks the scan reads.
+TEST(SensitiveText, AsciiFormFindsMarkersAnywhereInALongText) {
+    const std::u16string markers[] = {u"PASSWORD=", u"password:", u"Api_Key", u"BEARER ", u"Private key",
+                                      u"SK-",       u"GHP_",      u"akia",    u"Secret=", u"ACCESS_TOKEN=",
+                                      u"refresh_Token="};
+    const std::u16string filler(20000, u'w');
+    for (const std::u16string& marker : markers) {
+        for (size_t at : {size_t{0}, size_t{1}, size_t{7}, size_t{8}, size_t{13}, size_t{15}, size_t{16}, filler.size()}) {
+            SCOPED_TRACE(testing::Message() << std::string(marker.begin(), marker.end()) << " at " << at);
+            std::u16string text = filler;
+            text.insert(at, marker);
+            EXPECT_TRUE(isSensitiveText(text));
+            text[at + marker.size() - 1] = u'#';  // the last unit changed: no marker
+            EXPECT_FALSE(isSensitiveText(text));
+
 namespace {
 
 std::vector<uint8_t> bytesOf(const std::u16string& text) {

@@ -4,6 +4,7 @@
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
 #include "settings/settings_items.h"
+#include "support/gdi_canvas_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/gdi_handles_win.h"
 
@@ -158,4 +159,53 @@ TEST_F(SettingsWindowInTest, ASmallParentShrinksTheCardAndKeepsItCentred) {
     EXPECT_EQ(primary.bottom, 324);
     EXPECT_EQ(skip.left, 108);
     EXPECT_NEAR(skip.left + primary.right, 600, 2);
+}
+
+namespace {
+
+// The settings window's client pixels as they are on screen, children included.
+std::vector<uint32_t> clientPixels(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    Canvas canvas(client.right, client.bottom);
+    {
+        const WindowDc screen(window, DCX_CACHE);
+        BitBlt(canvas.dc(), 0, 0, client.right, client.bottom, screen.get(), 0, 0, SRCCOPY);
+    }
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < client.bottom; ++y)
+        for (int x = 0; x < client.right; ++x) pixels.push_back(canvas.pixel(x, y));
+    return pixels;
+}
+
+}  // namespace
+
+// The page draws the buttons with itself and a layout pass repaints only the page, so what the page
+// draws must be exactly what each button draws of itself: after a live change of theme, a search and
+// a move of the focus, making every button repaint itself changes no pixel.
+TEST_F(SettingsWindowInTest, ThePageDrawsEachButtonAsTheButtonDrawsItself) {
+    for (const bool welcome : {false, true}) {
+        SCOPED_TRACE(welcome ? "welcome" : "settings");
+        std::vector<uint32_t> drawnByPage, drawnByButtons, before;
+        openAndDo(welcome, [&](HWND settings) {
+            RedrawWindow(settings, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            before = clientPixels(settings);
+            if (!welcome) SetWindowTextW(GetDlgItem(settings, settings_id::search), L"e");
+            SetFocus(GetDlgItem(settings, welcome ? settings_id::personalize : settings_id::theme));
+            gPreferences.theme = 2;
+            RECT client{};
+            GetClientRect(settings, &client);
+            SendMessageW(settings, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+            UpdateWindow(settings);
+            drawnByPage = clientPixels(settings);
+            RedrawWindow(settings, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            drawnByButtons = clientPixels(settings);
+            PostMessageW(settings, WM_KEYDOWN, VK_ESCAPE, 0);
+        });
+        ASSERT_FALSE(drawnByPage.empty());
+        EXPECT_NE(before, drawnByPage);  // the change showed
+        size_t differing = 0;
+        for (size_t i = 0; i < drawnByPage.size(); ++i) differing += drawnByPage[i] != drawnByButtons[i];
+        EXPECT_EQ(differing, 0u);
+    }
 }
