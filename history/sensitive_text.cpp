@@ -89,7 +89,8 @@ void shapeForPackedScan(MarkerScan& scan) {
     bool fits = true;
     for (const UnitProbe& p : scan.probes) {
         switch (p.kind) {
-        case UnitProbe::Kind::CaseBit: fits &= p.value < 0x7F; caseBits.push_back(p.value); break;
+        // Only letters: the next-unit test below is made for the letters of the markers.
+        case UnitProbe::Kind::CaseBit: fits &= p.value >= u'a' && p.value <= u'z'; caseBits.push_back(p.value); break;
         case UnitProbe::Kind::Equal: (p.value >= 0x80 ? wide : ascii).push_back(p.value); fits &= p.value != 0x7F; break;
         case UnitProbe::Kind::AtMost: fits = false; break;
         }

@@ -85,6 +85,9 @@ TEST(SensitiveText, AsciiFormFindsMarkersAnywhereInALongText) {
             EXPECT_TRUE(isSensitiveText(text));
             text[at + marker.size() - 1] = u'#';  // the last unit changed: no marker
             EXPECT_FALSE(isSensitiveText(text));
+        }
+    }
+}
 
 namespace {
 
