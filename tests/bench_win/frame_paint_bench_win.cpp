@@ -118,6 +118,8 @@ std::vector<FrameCase> frameCases() {
                      [] { openSettings(gShell.mainWindow, false); }, false});
     cases.push_back({"Settings window, each control repainting", [] { resetState(); }, settingsWindow,
                      [] { openSettings(gShell.mainWindow, false); }, true, true});
+    cases.push_back({"Welcome card", [] { resetState(); }, settingsWindow, [] { openSettings(gShell.mainWindow, true); },
+                     false});
     return cases;
 }
 
