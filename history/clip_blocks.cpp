@@ -49,17 +49,17 @@ std::optional<ClipEntry> parseTextBlock(std::vector<uint8_t> block, const Captur
     const size_t size = block.size();
     if (size > kMaxTextBlockBytes || size % 2 != 0) return std::nullopt;
 
-    // Other programs put blocks without a terminator on the clipboard: the NUL must be inside.
+    // One pass finds the end of the text and tests it, reading it in place through the lower-case
+    // table: it is lowered once, as it is read, and never copied for the test. Other programs put
+    // blocks without a terminator on the clipboard: the NUL must be inside.
     const size_t units = size / 2;
-    const size_t n = findNulUnit(block.data(), units);
+    const LowerCaseTable& lower = *services.lowerCase;
+    const TextBlockScan scan = scanTextBlock(block.data(), units, lower);
+    if (scan.sensitive) return std::nullopt;
+    const size_t n = scan.length;
     if (n == 0 || n == units) return std::nullopt;
     block.resize((n + 1) * 2);
-
-    // The text is read in place through the lower-case table: it is lowered once, as it is read,
-    // and never copied for the test.
-    const LowerCaseTable& lower = *services.lowerCase;
     const TextUnits text{block.data(), n};
-    if (isSensitiveLoweredText(text, lower)) return std::nullopt;
 
     auto lowerStartsWith = [&](std::u16string_view prefix) {
         if (n < prefix.size()) return false;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -52,19 +53,40 @@ void stopRetryTimer() {
     gCapture.retryTimerArmed = false;
 }
 
-void captureClipboardAt(DWORD currentSequence);
+void captureClipboardAt(DWORD currentSequence, bool readJustNow);
 
-// Capture steps 7 to 9, with the clipboard open: the block of the preferred format, copied out.
-// Nothing when none of the three formats is offered or its data is missing, empty, too large or
-// cannot be locked.
-std::optional<std::pair<uint32_t, std::vector<uint8_t>>> readPreferredBlock() {
+// The protection test over a list already taken.
+bool isProtectedItemIn(const ClipboardFormats& formats) {
+    if (formats.available(gCapture.canIgnoreFormat)) return true;
+    if (formats.available(registeredFormat(gCapture.viewerIgnoreFormat, kViewerIgnoreFormat))) return true;
+    if (formats.available(registeredFormat(gCapture.excludeFromMonitoringFormat, kExcludeFromMonitoringFormat)))
+        return true;
+    if (!formats.available(gCapture.canIncludeFormat)) return false;
+    HANDLE handle = GetClipboardData(gCapture.canIncludeFormat);
+    if (!handle) return true;
+    GlobalLockGuard lock(handle);
+    return canIncludeDataProtects(static_cast<const uint8_t*>(lock.data()), lock.size());
+}
+
+// The first of the three formats the item offers, from the same list as the protection test (the
+// system's priority query asks the window server once more); 0 when it offers none of them. Only
+// a list without any of them is checked with the query, in case the system converts to one of
+// them without listing it.
+UINT preferredFormatIn(const ClipboardFormats& formats) {
+    if (formats.listed) {
+        const UINT listed = chooseCaptureFormat(std::span<const uint32_t>(formats.ids, formats.count));
+        if (listed != 0 || formats.count == 0) return listed;
+    }
     UINT priority[kCaptureFormatPriority.size()];
     for (size_t i = 0; i < kCaptureFormatPriority.size(); ++i) priority[i] = kCaptureFormatPriority[i];
     // 0 for an empty clipboard, -1 when it offers only other formats (CF_TEXT, CF_LOCALE...).
     const int chosen = GetPriorityClipboardFormat(priority, static_cast<int>(kCaptureFormatPriority.size()));
-    if (chosen <= 0) return std::nullopt;
-    const UINT format = static_cast<UINT>(chosen);
+    return chosen > 0 ? static_cast<UINT>(chosen) : 0;
+}
 
+// Capture steps 8 and 9, with the clipboard open: the block of `format`, copied out. Nothing when
+// its data is missing, empty, too large or cannot be locked.
+std::optional<std::vector<uint8_t>> readBlock(UINT format) {
     HANDLE handle = GetClipboardData(format);
     if (!handle) return std::nullopt;
     const size_t size = GlobalSize(handle);
@@ -72,7 +94,7 @@ std::optional<std::pair<uint32_t, std::vector<uint8_t>>> readPreferredBlock() {
     GlobalLockGuard lock(handle);
     if (!lock.data() || lock.size() != size) return std::nullopt;
     const auto* bytes = static_cast<const uint8_t*>(lock.data());
-    return std::pair{uint32_t{format}, std::vector<uint8_t>(bytes, bytes + size)};
+    return std::vector<uint8_t>(bytes, bytes + size);
 }
 
 void clipAdded() {
@@ -119,18 +141,7 @@ void dropPendingCapture() {
     gCapture.retryTimerArmed = false;
 }
 
-bool isProtectedClipboardItem() {
-    const ClipboardFormats formats;
-    if (formats.available(gCapture.canIgnoreFormat)) return true;
-    if (formats.available(registeredFormat(gCapture.viewerIgnoreFormat, kViewerIgnoreFormat))) return true;
-    if (formats.available(registeredFormat(gCapture.excludeFromMonitoringFormat, kExcludeFromMonitoringFormat)))
-        return true;
-    if (!formats.available(gCapture.canIncludeFormat)) return false;
-    HANDLE handle = GetClipboardData(gCapture.canIncludeFormat);
-    if (!handle) return true;
-    GlobalLockGuard lock(handle);
-    return canIncludeDataProtects(static_cast<const uint8_t*>(lock.data()), lock.size());
-}
+bool isProtectedClipboardItem() { return isProtectedItemIn(ClipboardFormats()); }
 
 void onClipboardUpdate() {
     gCapture.pendingSequence = GetClipboardSequenceNumber();
@@ -141,15 +152,16 @@ void onClipboardUpdate() {
         gInteraction.pressedId = -1;
     }
     // The sequence number was read a moment ago in this same message: it is the current one.
-    captureClipboardAt(gCapture.pendingSequence);
+    captureClipboardAt(gCapture.pendingSequence, true);
 }
 
-void captureClipboard() { captureClipboardAt(GetClipboardSequenceNumber()); }
+void captureClipboard() { captureClipboardAt(GetClipboardSequenceNumber(), false); }
 
 namespace {
 
-// Capture with the clipboard's current sequence number already read.
-void captureClipboardAt(DWORD currentSequence) {
+// Capture with the clipboard's current sequence number already read; readJustNow when it was read
+// in this same message, right before.
+void captureClipboardAt(DWORD currentSequence, bool readJustNow) {
     stopRetryTimer();
     if (!captureWanted(gCapture.historyOn, gCapture.pendingSequence, gCapture.ownWriteSequence, currentSequence))
         return;
@@ -162,7 +174,8 @@ void captureClipboardAt(DWORD currentSequence) {
         return;
     }
 
-    std::optional<std::pair<uint32_t, std::vector<uint8_t>>> block;
+    UINT format = 0;
+    std::optional<std::vector<uint8_t>> block;
     {
         ClipboardGuard clipboard(gShell.mainWindow);
         if (!clipboard.isOpen()) {
@@ -175,22 +188,29 @@ void captureClipboardAt(DWORD currentSequence) {
             }
             return;
         }
-        if (GetClipboardSequenceNumber() != gCapture.pendingSequence) return;
-        if (isProtectedClipboardItem()) return;
-        block = readPreferredBlock();
+        // A number read in this same message is still the current one as far as any check could
+        // tell: a copy made between that read and the opening brings its own notification, which
+        // takes it again (an equal item only moves to the front).
+        if (!readJustNow && GetClipboardSequenceNumber() != gCapture.pendingSequence) return;
+        const ClipboardFormats formats;
+        if (isProtectedItemIn(formats)) return;
+        format = preferredFormatIn(formats);
+        if (format == 0) return;
+        block = readBlock(format);
     }  // closed here: the bytes are ours now, parsing needs no clipboard
     if (!block) return;
 
     std::optional<ClipEntry> entry =
-        buildClipEntry(block->first, std::move(block->second), GetTickCount64(), windowsCaptureServices());
+        buildClipEntry(format, std::move(*block), GetTickCount64(), windowsCaptureServices());
     if (!entry) return;  // malformed, unsupported or sensitive: silently not recorded
     if (addClip(gClipHistory, std::move(*entry)) == AddClipResult::Added) {
         clipAdded();
     } else {
         statusText = kHistoryFullMessage;
     }
-    // A hidden window is painted whole when it is shown; until then there is nothing to redraw.
-    if (IsWindowVisible(gShell.mainWindow)) invalidateMain();
+    // A hidden or minimised window is painted whole when it is shown or restored; until then there
+    // is nothing to redraw. Both tests read the window's own state, without the window server.
+    if (IsWindowVisible(gShell.mainWindow) && !IsIconic(gShell.mainWindow)) invalidateMain();
 }
 
 }  // namespace

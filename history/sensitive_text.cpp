@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -40,28 +42,89 @@ struct AsciiFold {
     char16_t operator()(char16_t unit) const { return asciiLowerUnit(unit); }
 };
 
-// The probes of every marker's probe unit under one fold, made once per fold, in the fixed shape
-// the block scan tests: two CaseBit probes and six Equal ones (repeats fill the unused). `fixed`
-// is false when the fold makes more of either kind; the scan then goes unit by unit.
-constexpr size_t kCaseBitProbes = 2, kEqualProbes = 6;
+// The markers whose probe unit is each ASCII unit, as bits of kMarkers: a hit is checked only
+// against the markers it can belong to.
+using MarkerSet = uint16_t;
+static_assert(kMarkers.size() <= 16);
+constexpr std::array<MarkerSet, 128> kMarkersProbedBy = [] {
+    std::array<MarkerSet, 128> sets{};
+    for (size_t m = 0; m < kMarkers.size(); ++m)
+        sets[kMarkers[m].text[kMarkers[m].probe]] |= static_cast<MarkerSet>(1u << m);
+    return sets;
+}();
+
+// The probes of every marker's probe unit under one fold, made once per fold. The block scan
+// reads sixteen units at a time packed into bytes, where an ASCII unit keeps its value and every
+// other one becomes 0x7F or 0x80: ASCII probes are tested there (two CaseBit and four Equal ones),
+// the others on the units themselves (two Equal ones); repeats fill the unused. `packed` is false
+// when the fold makes a probe set of another shape; the scan then goes unit by unit.
+// Letters are common in any text: a letter hit also needs a unit after it that can follow the
+// letter in a marker (one of two, as packed and folded; 0x7F and 0xA0 stand for every unit from
+// 0x80 up when one of those lowers to such a unit). `nextFilter` is false when the markers need
+// more; every letter hit is then checked.
+constexpr size_t kCaseBitProbes = 2, kAsciiProbes = 4, kWideProbes = 2, kNextUnits = 2;
 struct MarkerScan {
     std::vector<UnitProbe> probes;
-    bool fixed = false;
+    bool packed = false;
     std::array<char16_t, kCaseBitProbes> caseBits{};
-    std::array<char16_t, kEqualProbes> equals{};
+    std::array<char16_t, kAsciiProbes> ascii{};
+    std::array<char16_t, kWideProbes> wide{};
+    bool nextFilter = false;
+    std::array<char16_t, kNextUnits> next{};
+    std::array<char16_t, 2> nextWide{};  // 0x7F and 0xA0, or 0 (never a folded byte) for neither
+    bool anyWide = false;                // a wide probe or nextWide is in use
 };
 
-void fixShape(MarkerScan& scan) {
-    std::vector<char16_t> caseBits, equals;
-    for (const UnitProbe& p : scan.probes)
-        (p.kind == UnitProbe::Kind::CaseBit ? caseBits : equals).push_back(p.value);
-    const bool atMost = std::any_of(scan.probes.begin(), scan.probes.end(),
-                                    [](const UnitProbe& p) { return p.kind == UnitProbe::Kind::AtMost; });
-    scan.fixed = !atMost && !caseBits.empty() && !equals.empty() && caseBits.size() <= kCaseBitProbes &&
-                 equals.size() <= kEqualProbes;
-    if (!scan.fixed) return;
-    for (size_t i = 0; i < kCaseBitProbes; ++i) scan.caseBits[i] = caseBits[std::min(i, caseBits.size() - 1)];
-    for (size_t i = 0; i < kEqualProbes; ++i) scan.equals[i] = equals[std::min(i, equals.size() - 1)];
+// Fills `slots` with `values`, repeating the first; with none, with 0, which a scan stopping at a
+// NUL never reports and which belongs to no marker otherwise.
+template <size_t N>
+bool fill(std::array<char16_t, N>& slots, const std::vector<char16_t>& values) {
+    if (values.size() > N) return false;
+    for (size_t i = 0; i < N; ++i) slots[i] = i < values.size() ? values[i] : (values.empty() ? 0 : values[0]);
+    return true;
+}
+
+void shapeForPackedScan(MarkerScan& scan) {
+    std::vector<char16_t> caseBits, ascii, wide;
+    bool fits = true;
+    for (const UnitProbe& p : scan.probes) {
+        switch (p.kind) {
+        // Only letters: the next-unit test below is made for the letters of the markers.
+        case UnitProbe::Kind::CaseBit: fits &= p.value >= u'a' && p.value <= u'z'; caseBits.push_back(p.value); break;
+        case UnitProbe::Kind::Equal: (p.value >= 0x80 ? wide : ascii).push_back(p.value); fits &= p.value != 0x7F; break;
+        case UnitProbe::Kind::AtMost: fits = false; break;
+        }
+    }
+    scan.packed = fits && fill(scan.caseBits, caseBits) && fill(scan.ascii, ascii) && fill(scan.wide, wide);
+}
+
+template <class Fold>
+void shapeNextFilter(MarkerScan& scan, Fold fold) {
+    std::vector<char16_t> next;
+    bool fits = true;
+    for (const Marker& marker : kMarkers) {
+        const char16_t probe = marker.text[marker.probe];
+        if (probe < u'a' || probe > u'z') continue;  // not a letter: tested as an Equal probe, unfiltered
+        if (marker.probe + 1 >= marker.text.size()) fits = false;
+        else if (std::find(next.begin(), next.end(), marker.text[marker.probe + 1]) == next.end())
+            next.push_back(marker.text[marker.probe + 1]);
+    }
+    bool wide = false;
+    for (size_t u = 0; u < 65536 && fits; ++u) {
+        const char16_t folded = fold(static_cast<char16_t>(u));
+        if (std::find(next.begin(), next.end(), folded) == next.end()) continue;
+        if (u >= 0x80) wide = true;
+        else fits = (u | 0x20) == folded;  // the packed test folds by bit 5 alone
+    }
+    scan.nextFilter = fits && fill(scan.next, next);
+    scan.nextWide = wide ? std::array<char16_t, 2>{0x7F, 0xA0} : std::array<char16_t, 2>{0, 0};
+}
+
+void shapeWide(MarkerScan& scan) {
+    const bool wideProbe = std::any_of(scan.probes.begin(), scan.probes.end(), [](const UnitProbe& p) {
+        return p.kind == UnitProbe::Kind::Equal && p.value >= 0x80;
+    });
+    scan.anyWide = wideProbe || (scan.nextFilter && scan.nextWide[0] != 0);
 }
 
 template <class Fold>
@@ -70,11 +133,12 @@ MarkerScan markerScanOf(Fold fold) {
     std::vector<char16_t> units;
     for (size_t u = 0; u < 65536; ++u) {
         const char16_t folded = fold(static_cast<char16_t>(u));
-        for (const Marker& marker : kMarkers)
-            if (folded == marker.text[marker.probe]) units.push_back(static_cast<char16_t>(u));
+        if (folded < kMarkersProbedBy.size() && kMarkersProbedBy[folded] != 0) units.push_back(static_cast<char16_t>(u));
     }
     scan.probes = probesFor(std::move(units));
-    fixShape(scan);
+    shapeForPackedScan(scan);
+    shapeNextFilter(scan, fold);
+    shapeWide(scan);
     return scan;
 }
 
@@ -93,11 +157,15 @@ const MarkerScan& markerScanFor(TableFold fold) {
     return scan;
 }
 
+// Whether a marker lies around the probe hit at `at`. A marker never holds a NUL, so it is never
+// found across one.
 template <class Fold>
 bool markerAround(TextUnits text, size_t at, Fold fold) {
     const char16_t unit = fold(text[at]);
-    for (const Marker& marker : kMarkers) {
-        if (marker.text[marker.probe] != unit || at < marker.probe) continue;
+    if (unit >= kMarkersProbedBy.size()) return false;
+    for (MarkerSet set = kMarkersProbedBy[unit]; set != 0; set &= static_cast<MarkerSet>(set - 1)) {
+        const Marker& marker = kMarkers[static_cast<size_t>(__builtin_ctz(set))];
+        if (at < marker.probe) continue;
         const size_t start = at - marker.probe;
         if (start + marker.text.size() > text.size) continue;
         size_t k = 0;
@@ -107,39 +175,88 @@ bool markerAround(TextUnits text, size_t at, Fold fold) {
     return false;
 }
 
-template <class Fold>
-bool containsMarker(TextUnits text, Fold fold) {
+// One pass over `units` code units: with kStopAtNul, the text ends at the first NUL. The pass
+// ends at the first marker; `length` is then not looked for.
+#if defined(__SSE2__)
+// The packed scan of the blocks of sixteen from unit 0: the result when the pass ends in them;
+// otherwise nothing, with `covered` the units read. kWide when a probe or a next unit is from 0x80
+// up (none under the system mapping of some systems): without, those tests are left out.
+template <bool kStopAtNul, bool kWide, class Fold>
+std::optional<TextBlockScan> packedScan(TextUnits text, const MarkerScan& scan, Fold fold, size_t& covered) {
+    __m128i caseBits[kCaseBitProbes], ascii[kAsciiProbes], wide[kWideProbes], next[kNextUnits + 2];
+    for (size_t k = 0; k < kCaseBitProbes; ++k) caseBits[k] = _mm_set1_epi8(static_cast<char>(scan.caseBits[k]));
+    for (size_t k = 0; k < kAsciiProbes; ++k) ascii[k] = _mm_set1_epi8(static_cast<char>(scan.ascii[k]));
+    for (size_t k = 0; k < kWideProbes; ++k) wide[k] = _mm_set1_epi16(static_cast<short>(scan.wide[k]));
+    for (size_t k = 0; k < kNextUnits; ++k) next[k] = _mm_set1_epi8(static_cast<char>(scan.next[k]));
+    for (size_t k = 0; k < 2; ++k) next[kNextUnits + k] = _mm_set1_epi8(static_cast<char>(scan.nextWide[k]));
+    const size_t nextTests = kWide ? kNextUnits + 2 : kNextUnits;
+    const __m128i bit5 = _mm_set1_epi8(0x20), zero = _mm_setzero_si128();
+    // The last lane's next unit is in the following block: its letters are always checked.
+    const __m128i unfiltered = scan.nextFilter ? _mm_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1)
+                                               : _mm_set1_epi8(-1);
+    size_t i = 0;
+    for (; i + 16 <= text.size; i += 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.bytes + 2 * i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.bytes + 2 * i + 16));
+        // Signed saturation: units 0..0x7F stay, 0x80..0x7FFF become 0x7F, 0x8000.. become 0x80.
+        const __m128i packed = _mm_packs_epi16(low, high);
+        const __m128i folded = _mm_or_si128(packed, bit5);
+        const __m128i letters = _mm_or_si128(_mm_cmpeq_epi8(folded, caseBits[0]), _mm_cmpeq_epi8(folded, caseBits[1]));
+        const __m128i following = _mm_srli_si128(folded, 1);
+        __m128i nextFits = unfiltered;
+        for (size_t k = 0; k < nextTests; ++k) nextFits = _mm_or_si128(nextFits, _mm_cmpeq_epi8(following, next[k]));
+        __m128i hits = _mm_and_si128(letters, nextFits);
+        for (size_t k = 0; k < kAsciiProbes; ++k) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(packed, ascii[k]));
+        if constexpr (kWide) {
+            const __m128i wideLow = _mm_or_si128(_mm_cmpeq_epi16(low, wide[0]), _mm_cmpeq_epi16(low, wide[1]));
+            const __m128i wideHigh = _mm_or_si128(_mm_cmpeq_epi16(high, wide[0]), _mm_cmpeq_epi16(high, wide[1]));
+            hits = _mm_or_si128(hits, _mm_packs_epi16(wideLow, wideHigh));
+        }
+        unsigned hitBits = unsigned(_mm_movemask_epi8(hits));
+        const unsigned nulBits = kStopAtNul ? unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(packed, zero))) : 0u;
+        if ((hitBits | nulBits) == 0) continue;
+        const unsigned nulAt = nulBits != 0 ? unsigned(__builtin_ctz(nulBits)) : 16u;
+        hitBits &= (1u << nulAt) - 1u;
+        for (; hitBits != 0; hitBits &= hitBits - 1)
+            if (markerAround(text, i + size_t(__builtin_ctz(hitBits)), fold)) return TextBlockScan{0, true};
+        if (nulBits != 0) return TextBlockScan{i + nulAt, false};
+    }
+    covered = i;
+    return std::nullopt;
+}
+#endif
+
+// One pass over the units: with kStopAtNul, the text ends at the first NUL. The pass ends at the
+// first marker; `length` is then not looked for.
+template <bool kStopAtNul, class Fold>
+TextBlockScan scanUnits(TextUnits text, Fold fold) {
     const MarkerScan& scan = markerScanFor(fold);
     size_t i = 0;
 #if defined(__SSE2__)
-    if (scan.fixed) {
-        __m128i caseBits[kCaseBitProbes], equals[kEqualProbes];
-        for (size_t k = 0; k < kCaseBitProbes; ++k) caseBits[k] = _mm_set1_epi16(static_cast<short>(scan.caseBits[k]));
-        for (size_t k = 0; k < kEqualProbes; ++k) equals[k] = _mm_set1_epi16(static_cast<short>(scan.equals[k]));
-        const __m128i bit5 = _mm_set1_epi16(0x20);
-        for (; i + 8 <= text.size; i += 8) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.bytes + 2 * i));
-            const __m128i folded = _mm_or_si128(block, bit5);
-            __m128i hits = _mm_or_si128(_mm_cmpeq_epi16(folded, caseBits[0]), _mm_cmpeq_epi16(folded, caseBits[1]));
-            for (size_t k = 0; k < kEqualProbes; ++k) hits = _mm_or_si128(hits, _mm_cmpeq_epi16(block, equals[k]));
-            const unsigned mask = unsigned(_mm_movemask_epi8(hits));
-            for (unsigned bits = mask & 0x5555u; bits != 0; bits &= bits - 1)
-                if (markerAround(text, i + size_t(__builtin_ctz(bits)) / 2, fold)) return true;
-        }
+    if (scan.packed) {
+        const std::optional<TextBlockScan> ended = scan.anyWide ? packedScan<kStopAtNul, true>(text, scan, fold, i)
+                                                                : packedScan<kStopAtNul, false>(text, scan, fold, i);
+        if (ended) return *ended;
     }
 #endif
     for (; i < text.size; ++i) {
+        const char16_t unit = text[i];
+        if (kStopAtNul && unit == 0) return {i, false};
         bool probed = false;
-        for (const UnitProbe& probe : scan.probes) probed |= probe.matches(text[i]);
-        if (probed && markerAround(text, i, fold)) return true;
+        for (const UnitProbe& probe : scan.probes) probed |= probe.matches(unit);
+        if (probed && markerAround(text, i, fold)) return {0, true};
     }
-    return false;
+    return {text.size, false};
 }
 
 }  // namespace
 
-bool isSensitiveText(std::u16string_view text) { return containsMarker(textUnitsOf(text), AsciiFold{}); }
+bool isSensitiveText(std::u16string_view text) { return scanUnits<false>(textUnitsOf(text), AsciiFold{}).sensitive; }
 
 bool isSensitiveLoweredText(TextUnits text, const LowerCaseTable& lower) {
-    return containsMarker(text, TableFold{&lower});
+    return scanUnits<false>(text, TableFold{&lower}).sensitive;
+}
+
+TextBlockScan scanTextBlock(const uint8_t* bytes, size_t units, const LowerCaseTable& lower) {
+    return scanUnits<true>(TextUnits{bytes, units}, TableFold{&lower});
 }

@@ -20,6 +20,3 @@ struct TextUnits {
 inline TextUnits textUnitsOf(std::u16string_view text) {
     return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
 }
-
-// The position of the first NUL unit among the first `units` of `bytes`, or `units` when none.
-size_t findNulUnit(const uint8_t* bytes, size_t units);

@@ -5,6 +5,10 @@
 // notified of the same copies of a 128 KiB text. Each window's share is the time its messages
 // take to dispatch, a repaint that follows included, until the queue is empty. The main window is
 // timed hidden, minimised and shown.
+// Whichever window handles a copy first pays for the window server still being busy with the write
+// (Wine's own clipboard listener takes it up at the same moment): under Wine that alone makes the
+// first one's trips to the server up to twice as slow. The two take turns at going first, and each
+// is compared where it went first; the ratio with both going second is printed beside it.
 //
 // Memory: the heap the history holds after 50 captured texts of 128 KiB, counted by this
 // program's operator new, against their payload. Printed, never asserted.
@@ -114,7 +118,15 @@ struct CaptureTimes {
     double listener = 0;
     int paints = 0;  // repaints of the main window that followed
     bool complete = false;
+    bool mainFirst = false;  // the main window's notification was dispatched before the listener's
 };
+
+// The system notifies listeners in the order they registered: registering a window again puts it
+// last.
+void notifyLast(HWND window) {
+    RemoveClipboardFormatListener(window);
+    AddClipboardFormatListener(window);
+}
 
 // Writes one text, then dispatches every message until both listeners had theirs and the queue
 // (repaints included) is empty, adding each message's time to the window it was for.
@@ -137,6 +149,7 @@ CaptureTimes captureOnce(int number) {
         const double ms = ticksToMs(end.QuadPart - start.QuadPart);
         if (message.hwnd == gShell.mainWindow) {
             times.main += ms;
+            if (message.message == WM_CLIPBOARDUPDATE && !listenerNotified) times.mainFirst = true;
             mainNotified |= message.message == WM_CLIPBOARDUPDATE;
             times.paints += message.message == WM_PAINT;
         } else if (message.hwnd == gListener) {
@@ -149,19 +162,22 @@ CaptureTimes captureOnce(int number) {
 }
 
 void timeCaptures(const char* state, int& number) {
-    std::vector<double> mainTimes, listenerTimes;
+    std::vector<double> mainFirst, listenerFirst, mainSecond, listenerSecond;
     int paints = 0;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 70; ++i) {
+        notifyLast(i % 2 == 0 ? gListener : gShell.mainWindow);
         const CaptureTimes t = captureOnce(number++);
-        if (!t.complete || i < 5) continue;
+        if (!t.complete || i < 6) continue;
         paints += t.paints;
-        mainTimes.push_back(t.main);
-        listenerTimes.push_back(t.listener);
+        (t.mainFirst ? mainFirst : mainSecond).push_back(t.main);
+        (t.mainFirst ? listenerSecond : listenerFirst).push_back(t.listener);
     }
-    const double m = median(mainTimes), l = median(listenerTimes);
+    const double m = median(mainFirst), l = median(listenerFirst);
+    const double m2 = median(mainSecond), l2 = median(listenerSecond);
     std::printf("  capture of a 128 KiB text, window %-9s %7.3f ms   floor %6.3f ms   ratio %5.2f (goal <= 2)"
-                "   [%zu copies, %d repaints]\n",
-                state, m, l, l > 0 ? m / l : 0.0, mainTimes.size(), paints);
+                "   [each first; both second: %.3f / %.3f ms, ratio %.2f; %zu + %zu copies, %d repaints]\n",
+                state, m, l, l > 0 ? m / l : 0.0, m2, l2, l2 > 0 ? m2 / l2 : 0.0, mainFirst.size(),
+                listenerFirst.size(), paints);
 }
 
 // Where a capture's time goes: each step alone, per call, with a 128 KiB text on the clipboard.
@@ -259,7 +275,7 @@ int wmain(int argc, wchar_t** argv) {
                 clips ? double(held) / double(clips) : 0.0, clips ? double(payload) / double(clips) : 0.0,
                 payload ? double(held) / double(payload) : 0.0);
 
-    std::printf("Capture against a minimal listener's copy-out (median of 35, same copies)\n");
+    std::printf("Capture against a minimal listener's copy-out (medians of 32 each, same copies)\n");
     timeCaptures("hidden", number);
     ShowWindow(gShell.mainWindow, SW_SHOWMINNOACTIVE);
     timeCaptures("minimised", number);

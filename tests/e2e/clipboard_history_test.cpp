@@ -191,6 +191,45 @@ TEST(ClipRows, PinnedOlderClipListsFirstAndRemoveTakesOneOut) {
     EXPECT_EQ(app.close(), 0u);
 }
 
+// The client area as the screen shows it.
+std::vector<uint32_t> clientOnScreen(HWND window) {
+    RECT box{};
+    GetClientRect(window, &box);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&box), 2);
+    return screenPixels(box);
+}
+
+// A minimised window is not repainted for a copy: restored, it shows the copy all the same, drawn
+// exactly as a whole fresh paint draws it.
+TEST(ClipRows, ACopyTakenWhileMinimisedShowsOnceTheWindowIsRestored) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(switchHistoryOn(app.window));
+    ASSERT_TRUE(copyWithDriver(app.window, L"set-text \"before minimising\"", useLabel(L"Text", L"before minimising")));
+    ASSERT_TRUE(waitForSteadyClient(app.window));
+    const std::vector<uint32_t> before = clientOnScreen(app.window);
+
+    ShowWindow(app.window, SW_MINIMIZE);
+    ASSERT_TRUE(waitFor([&] { return IsIconic(app.window) != FALSE; }));
+    ASSERT_EQ(runDriver(L"set-text \"while minimised\""), 0u);
+    // The notification was posted before the driver ended, and the program takes sent messages
+    // before posted ones: right after answering the first of these it takes the notification, long
+    // before the second can arrive, so by the second answer the copy was taken while minimised.
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(SendMessageTimeoutW(app.window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, nullptr));
+    EXPECT_TRUE(IsIconic(app.window));
+
+    ShowWindow(app.window, SW_RESTORE);
+    ASSERT_TRUE(waitFor([&] { return !IsIconic(app.window) && IsWindowVisible(app.window); }));
+    ASSERT_TRUE(waitForRows(app.window, {useLabel(L"Text", L"while minimised"), useLabel(L"Text", L"before minimising")}));
+    ASSERT_TRUE(waitForSteadyClient(app.window));
+    const std::vector<uint32_t> restored = clientOnScreen(app.window);
+    EXPECT_NE(restored, before);
+    RedrawWindow(app.window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_TRUE(waitForSteadyClient(app.window));
+    EXPECT_EQ(clientOnScreen(app.window), restored);
+    EXPECT_EQ(app.close(), 0u);
+}
+
 TEST(ClipRows, ClearHistoryAsksAndYesEmptiesTheListButNotTheClipboard) {
     TarnwellApp app;
     ASSERT_TRUE(app.start());

@@ -144,6 +144,8 @@ TEST_F(ClipboardCapture, EachKindIsStoredByteExactWithPreviewAndLabel) {
          u"report.txt, photo one.png", u"Files"},
         {"image before text", L"set-raw 13 " + hexArg(plainText) + L" 8 " + hexArg(smallDib), 8, smallDib,
          u"3 \u00D7 2 pixels", u"Image"},
+        {"text offered only in the ANSI code page", L"set-raw 1 " + hexArg({'a', 'n', 's', 'i', ' ', 't', 'e', 'x', 't', 0}),
+         13, textBlock(u"ansi text"), u"ansi text", u"Text"},
         {"text beside a format of no interest", L"set-raw Tarnwell.Test.Private 0102 13 " + hexArg(plainText), 13,
          plainText, u"plain words", u"Text"},
     };
