@@ -73,8 +73,11 @@ struct DrawingAtlas {
         entries.clear();
         shelfX = shelfY = shelfHeight = 0;
     }
-    int32_t atlasWidth() const { return width; }
-    int32_t atlasHeight() const { return height; }
+    // As large as the frame, which holds every drawing of a frame at the program's usual sizes,
+    // but no larger than 2048 x 1280 (10 MB at 32 bits) for a window spread over a large screen,
+    // whose larger boxes are then simply drawn.
+    int32_t atlasWidth() const { return width < 2048 ? width : 2048; }
+    int32_t atlasHeight() const { return height < 1280 ? height : 1280; }
 };
 DrawingAtlas gAtlas;
 
