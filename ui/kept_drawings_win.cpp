@@ -95,6 +95,15 @@ std::optional<SurfaceFormat> surfaceFormat(HDC dc) {
     return SurfaceFormat{section.dsBm.bmBitsPixel, size == static_cast<int>(sizeof section)};
 }
 
+// Whether the area lies within the context's bitmap and no clip region cuts into it. Elsewhere a
+// copy would not land as the drawing does (a frame's GDI+ surface does not see a clip region set
+// after it was made, a copy does), and what is read back would not be the drawing alone.
+bool liesWhollyVisible(HDC dc, const PixelRect& area) {
+    RECT visible{};
+    return GetClipBox(dc, &visible) == SIMPLEREGION && area.left >= visible.left && area.top >= visible.top &&
+           area.right <= visible.right && area.bottom <= visible.bottom;
+}
+
 // Room for a w x h drawing, or nullopt.
 std::optional<POINT> place(DrawingAtlas& atlas, int32_t w, int32_t h) {
     if (w > atlas.atlasWidth() || h > atlas.atlasHeight()) return std::nullopt;
@@ -131,21 +140,24 @@ bool beginKeptDrawingsFrame(HDC dc, int width, int height) {
         atlas.layoutDpi = gLayout.layoutDpi;
         atlas.palette = gPalette;
     }
-    if (!atlas.dc) {
+    if (!atlas.bitmap) {
         // Compatible with the frame's context: a bitmap of the same format (a DIB section when the
         // frame draws into one), so the copy moves pixels unchanged.
+        atlas.release();
+        atlas.width = width;
+        atlas.height = height;
         atlas.dc.emplace(dc);
         if (!atlas.dc->get()) return false;
         atlas.bitmap = Bitmap(CreateCompatibleBitmap(dc, atlas.atlasWidth(), atlas.atlasHeight()));
-        if (!atlas.bitmap) return false;
+        if (!atlas.bitmap) return false;  // tried again next frame
         atlas.selected.emplace(atlas.dc->get(), atlas.bitmap.get());
     }
-    return atlas.bitmap.get() != nullptr;
+    return true;
 }
 
 bool copyKeptDrawing(HDC dc, const KeptDrawing& kept) {
     DrawingAtlas& atlas = gAtlas;
-    if (!atlas.bitmap) return false;
+    if (!atlas.bitmap || !liesWhollyVisible(dc, kept.area)) return false;
     const DrawingKey key = keyOf(kept);
     for (const AtlasEntry& entry : atlas.entries) {
         if (!(entry.key == key)) continue;
@@ -157,7 +169,7 @@ bool copyKeptDrawing(HDC dc, const KeptDrawing& kept) {
 
 void keepDrawing(HDC dc, const KeptDrawing& kept) {
     DrawingAtlas& atlas = gAtlas;
-    if (!atlas.bitmap) return;
+    if (!atlas.bitmap || !liesWhollyVisible(dc, kept.area)) return;
     const DrawingKey key = keyOf(kept);
     const std::optional<POINT> at = place(atlas, key.width, key.height);
     if (!at) return;

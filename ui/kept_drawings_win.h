@@ -31,9 +31,11 @@ struct KeptDrawing {
     POINT deviceOrigin{};   // the context's viewport origin
 };
 
-// Copies the drawing onto dc when the atlas holds it; false when it does not.
+// Copies the drawing onto dc when the atlas holds it and the whole area lies within the
+// context's clip box; false when it does not.
 bool copyKeptDrawing(HDC dc, const KeptDrawing& kept);
-// Keeps the drawing just made on dc, if the atlas has room for it in this frame.
+// Keeps the drawing just made on dc, if the atlas has room for it in this frame and the whole
+// area lies within the context's clip box (a clipped drawing is not kept).
 void keepDrawing(HDC dc, const KeptDrawing& kept);
 
 // How many drawings the atlas holds.
