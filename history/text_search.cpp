@@ -90,42 +90,100 @@ using RoundScan = Round (*)(const uint8_t* at0, const uint8_t* at1, size_t from,
 
 }  // namespace
 
+namespace {
+
+// What a probe compares, so that each filter does only the compares its probes need.
+enum class Shape { Equal, CaseBit, EqualOrB, CaseBitOrB };
+
+[[maybe_unused]] Shape shapeOf(const TwoUnitTest& test) {
+    if (test.b == test.a) return test.orBits != 0 ? Shape::CaseBit : Shape::Equal;
+    return test.orBits != 0 ? Shape::CaseBitOrB : Shape::EqualOrB;
+}
+
+// The filter for one pair of probe shapes, from a family of filters (one per vector width):
+// `Rounds<S0, S1, Pair>::next` for every shape.
+template <template <Shape, Shape, bool> class Rounds, Shape S0>
+RoundScan scanWith(const TwoUnitTest& test1, bool pair) {
+    if (!pair) return Rounds<S0, Shape::Equal, false>::next;
+    switch (shapeOf(test1)) {
+    case Shape::Equal: return Rounds<S0, Shape::Equal, true>::next;
+    case Shape::CaseBit: return Rounds<S0, Shape::CaseBit, true>::next;
+    case Shape::EqualOrB: return Rounds<S0, Shape::EqualOrB, true>::next;
+    case Shape::CaseBitOrB: return Rounds<S0, Shape::CaseBitOrB, true>::next;
+    }
+    return nullptr;
+}
+
+template <template <Shape, Shape, bool> class Rounds>
+[[maybe_unused]] RoundScan scanFor(const FoldedSearch::ProbePair& probes) {
+    const bool pair = probes.count == 2;
+    switch (shapeOf(probes.test[0])) {
+    case Shape::Equal: return scanWith<Rounds, Shape::Equal>(probes.test[1], pair);
+    case Shape::CaseBit: return scanWith<Rounds, Shape::CaseBit>(probes.test[1], pair);
+    case Shape::EqualOrB: return scanWith<Rounds, Shape::EqualOrB>(probes.test[1], pair);
+    case Shape::CaseBitOrB: return scanWith<Rounds, Shape::CaseBitOrB>(probes.test[1], pair);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 #if defined(__SSE2__)
 namespace {
 
+// Lanes of eight units that pass one probe: (unit | orBits) == a, or unit == b.
+template <Shape S>
+inline __m128i probeLanes(const uint8_t* at, __m128i orBits, __m128i a, __m128i b) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    __m128i hit;
+    if constexpr (S == Shape::CaseBit || S == Shape::CaseBitOrB)
+        hit = _mm_cmpeq_epi16(_mm_or_si128(block, orBits), a);
+    else
+        hit = _mm_cmpeq_epi16(block, a);
+    if constexpr (S == Shape::EqualOrB || S == Shape::CaseBitOrB) hit = _mm_or_si128(hit, _mm_cmpeq_epi16(block, b));
+    return hit;
+}
+
 // The filter eight units at a time, on every x86-64 processor: thirty-two starts per round, then
 // eight.
-template <bool Pair>
-Round sse2NextRound(const uint8_t* at0, const uint8_t* at1, size_t from, size_t starts, const TwoUnitTest& test0,
-                    const TwoUnitTest& test1) {
-    const TwoUnitLanes lanes0(test0), lanes1(test1);
-    auto lanes = [&](size_t start) {
-        const __m128i hit0 = lanes0(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at0 + 2 * start)));
-        if constexpr (!Pair) return hit0;
-        else return _mm_and_si128(hit0, lanes1(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at1 + 2 * start))));
-    };
-    auto mask = [](__m128i hits) { return uint64_t(uint32_t(_mm_movemask_epi8(hits))); };
-    Round round;
-    size_t i = from;
-    for (; i + 32 <= starts; i += 32) {
-        const __m128i h0 = lanes(i), h1 = lanes(i + 8), h2 = lanes(i + 16), h3 = lanes(i + 24);
-        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(h0, h1), _mm_or_si128(h2, h3))) == 0) continue;
+template <Shape S0, Shape S1, bool Pair>
+struct Sse2Rounds {
+    static Round next(const uint8_t* at0, const uint8_t* at1, size_t from, size_t starts, const TwoUnitTest& test0,
+                      const TwoUnitTest& test1) {
+        const __m128i or0 = _mm_set1_epi16(static_cast<short>(test0.orBits));
+        const __m128i a0 = _mm_set1_epi16(static_cast<short>(test0.a));
+        const __m128i b0 = _mm_set1_epi16(static_cast<short>(test0.b));
+        const __m128i or1 = _mm_set1_epi16(static_cast<short>(test1.orBits));
+        const __m128i a1 = _mm_set1_epi16(static_cast<short>(test1.a));
+        const __m128i b1 = _mm_set1_epi16(static_cast<short>(test1.b));
+        auto lanes = [&](size_t start) {
+            const __m128i hit0 = probeLanes<S0>(at0 + 2 * start, or0, a0, b0);
+            if constexpr (!Pair) return hit0;
+            else return _mm_and_si128(hit0, probeLanes<S1>(at1 + 2 * start, or1, a1, b1));
+        };
+        auto mask = [](__m128i hits) { return uint64_t(uint32_t(_mm_movemask_epi8(hits))); };
+        Round round;
+        size_t i = from;
+        for (; i + 32 <= starts; i += 32) {
+            const __m128i h0 = lanes(i), h1 = lanes(i + 8), h2 = lanes(i + 16), h3 = lanes(i + 24);
+            if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(h0, h1), _mm_or_si128(h2, h3))) == 0) continue;
+            round.at = i;
+            round.length = 32;
+            round.bits[0] = mask(h0) | mask(h1) << 16 | mask(h2) << 32 | mask(h3) << 48;
+            return round;
+        }
+        for (; i + 8 <= starts; i += 8) {
+            const __m128i h = lanes(i);
+            if (_mm_movemask_epi8(h) == 0) continue;
+            round.at = i;
+            round.length = 8;
+            round.bits[0] = mask(h);
+            return round;
+        }
         round.at = i;
-        round.length = 32;
-        round.bits[0] = mask(h0) | mask(h1) << 16 | mask(h2) << 32 | mask(h3) << 48;
         return round;
     }
-    for (; i + 8 <= starts; i += 8) {
-        const __m128i h = lanes(i);
-        if (_mm_movemask_epi8(h) == 0) continue;
-        round.at = i;
-        round.length = 8;
-        round.bits[0] = mask(h);
-        return round;
-    }
-    round.at = i;
-    return round;
-}
+};
 
 }  // namespace
 #endif
@@ -139,14 +197,6 @@ namespace {
 bool avx2Available() {
     static const bool available = __builtin_cpu_supports("avx2");
     return available;
-}
-
-// What a probe compares, so that each filter does only the compares its probes need.
-enum class Shape { Equal, CaseBit, EqualOrB, CaseBitOrB };
-
-Shape shapeOf(const TwoUnitTest& test) {
-    if (test.b == test.a) return test.orBits != 0 ? Shape::CaseBit : Shape::Equal;
-    return test.orBits != 0 ? Shape::CaseBitOrB : Shape::EqualOrB;
 }
 
 // Lanes of sixteen units that pass one probe: (unit | orBits) == a, or unit == b.
@@ -169,69 +219,49 @@ __attribute__((target("avx2"), always_inline)) inline __m256i probeLanes(const u
 // the probes stay in registers (no 32-byte values on the stack, whose alignment MinGW does not
 // guarantee).
 template <Shape S0, Shape S1, bool Pair>
-__attribute__((target("avx2"))) Round avx2NextRound(const uint8_t* at0, const uint8_t* at1, size_t from, size_t starts,
-                                                    const TwoUnitTest& test0, const TwoUnitTest& test1) {
-    const __m256i or0 = _mm256_set1_epi16(static_cast<short>(test0.orBits));
-    const __m256i a0 = _mm256_set1_epi16(static_cast<short>(test0.a));
-    const __m256i b0 = _mm256_set1_epi16(static_cast<short>(test0.b));
-    const __m256i or1 = _mm256_set1_epi16(static_cast<short>(test1.orBits));
-    const __m256i a1 = _mm256_set1_epi16(static_cast<short>(test1.a));
-    const __m256i b1 = _mm256_set1_epi16(static_cast<short>(test1.b));
-    auto lanes = [&](size_t start) __attribute__((target("avx2"), always_inline)) {
-        const __m256i hit0 = probeLanes<S0>(at0 + 2 * start, or0, a0, b0);
-        if constexpr (!Pair) return hit0;
-        else return _mm256_and_si256(hit0, probeLanes<S1>(at1 + 2 * start, or1, a1, b1));
-    };
-    auto mask = [](__m256i hits) __attribute__((target("avx2"), always_inline)) {
-        return uint64_t(uint32_t(_mm256_movemask_epi8(hits)));
-    };
-    Round round;
-    size_t i = from;
-    // One test per round decides whether any of its starts needs a closer look.
-    for (; i + 64 <= starts; i += 64) {
-        const __m256i h0 = lanes(i), h1 = lanes(i + 16), h2 = lanes(i + 32), h3 = lanes(i + 48);
-        const __m256i any = _mm256_or_si256(_mm256_or_si256(h0, h1), _mm256_or_si256(h2, h3));
-        if (_mm256_testz_si256(any, any)) continue;
+struct Avx2Rounds {
+    __attribute__((target("avx2"))) static Round next(const uint8_t* at0, const uint8_t* at1, size_t from,
+                                                      size_t starts, const TwoUnitTest& test0,
+                                                      const TwoUnitTest& test1) {
+        const __m256i or0 = _mm256_set1_epi16(static_cast<short>(test0.orBits));
+        const __m256i a0 = _mm256_set1_epi16(static_cast<short>(test0.a));
+        const __m256i b0 = _mm256_set1_epi16(static_cast<short>(test0.b));
+        const __m256i or1 = _mm256_set1_epi16(static_cast<short>(test1.orBits));
+        const __m256i a1 = _mm256_set1_epi16(static_cast<short>(test1.a));
+        const __m256i b1 = _mm256_set1_epi16(static_cast<short>(test1.b));
+        auto lanes = [&](size_t start) __attribute__((target("avx2"), always_inline)) {
+            const __m256i hit0 = probeLanes<S0>(at0 + 2 * start, or0, a0, b0);
+            if constexpr (!Pair) return hit0;
+            else return _mm256_and_si256(hit0, probeLanes<S1>(at1 + 2 * start, or1, a1, b1));
+        };
+        auto mask = [](__m256i hits) __attribute__((target("avx2"), always_inline)) {
+            return uint64_t(uint32_t(_mm256_movemask_epi8(hits)));
+        };
+        Round round;
+        size_t i = from;
+        // One test per round decides whether any of its starts needs a closer look.
+        for (; i + 64 <= starts; i += 64) {
+            const __m256i h0 = lanes(i), h1 = lanes(i + 16), h2 = lanes(i + 32), h3 = lanes(i + 48);
+            const __m256i any = _mm256_or_si256(_mm256_or_si256(h0, h1), _mm256_or_si256(h2, h3));
+            if (_mm256_testz_si256(any, any)) continue;
+            round.at = i;
+            round.length = 64;
+            round.bits[0] = mask(h0) | mask(h1) << 32;
+            round.bits[1] = mask(h2) | mask(h3) << 32;
+            return round;
+        }
+        for (; i + 16 <= starts; i += 16) {
+            const __m256i h = lanes(i);
+            if (_mm256_testz_si256(h, h)) continue;
+            round.at = i;
+            round.length = 16;
+            round.bits[0] = mask(h);
+            return round;
+        }
         round.at = i;
-        round.length = 64;
-        round.bits[0] = mask(h0) | mask(h1) << 32;
-        round.bits[1] = mask(h2) | mask(h3) << 32;
         return round;
     }
-    for (; i + 16 <= starts; i += 16) {
-        const __m256i h = lanes(i);
-        if (_mm256_testz_si256(h, h)) continue;
-        round.at = i;
-        round.length = 16;
-        round.bits[0] = mask(h);
-        return round;
-    }
-    round.at = i;
-    return round;
-}
-
-template <Shape S0>
-RoundScan avx2ScanWith(const TwoUnitTest& test1, bool pair) {
-    if (!pair) return avx2NextRound<S0, Shape::Equal, false>;
-    switch (shapeOf(test1)) {
-    case Shape::Equal: return avx2NextRound<S0, Shape::Equal, true>;
-    case Shape::CaseBit: return avx2NextRound<S0, Shape::CaseBit, true>;
-    case Shape::EqualOrB: return avx2NextRound<S0, Shape::EqualOrB, true>;
-    case Shape::CaseBitOrB: return avx2NextRound<S0, Shape::CaseBitOrB, true>;
-    }
-    return nullptr;
-}
-
-RoundScan avx2ScanFor(const FoldedSearch::ProbePair& probes) {
-    const bool pair = probes.count == 2;
-    switch (shapeOf(probes.test[0])) {
-    case Shape::Equal: return avx2ScanWith<Shape::Equal>(probes.test[1], pair);
-    case Shape::CaseBit: return avx2ScanWith<Shape::CaseBit>(probes.test[1], pair);
-    case Shape::EqualOrB: return avx2ScanWith<Shape::EqualOrB>(probes.test[1], pair);
-    case Shape::CaseBitOrB: return avx2ScanWith<Shape::CaseBitOrB>(probes.test[1], pair);
-    }
-    return nullptr;
-}
+};
 
 }  // namespace
 #endif
@@ -240,12 +270,12 @@ namespace {
 
 RoundScan roundScanFor(const FoldedSearch::ProbePair& probes, FoldedSearch::Vectors vectors) {
 #if defined(TARNWELL_HAS_AVX2_SEARCH)
-    if (vectors == FoldedSearch::Vectors::Widest && avx2Available()) return avx2ScanFor(probes);
+    if (vectors == FoldedSearch::Vectors::Widest && avx2Available()) return scanFor<Avx2Rounds>(probes);
 #else
     (void)vectors;
 #endif
 #if defined(__SSE2__)
-    return probes.count == 2 ? sse2NextRound<true> : sse2NextRound<false>;
+    return scanFor<Sse2Rounds>(probes);
 #else
     (void)probes;
     return nullptr;

@@ -9,9 +9,9 @@
 // The Clipboard page's search: whether a text contains the needle ignoring case, reading the text
 // in place through the system's lower-case table (the needle comes lowered through the same
 // table), with units below 32 counting as spaces, as a text's preview shows them. Built once per
-// search; candidates are filtered sixteen units at a time on two units of the needle (each with
-// every unit that folds to it) before any full comparison: its two rarest, or its outermost ones
-// where the rarest meet too often in a text.
+// search; candidates are filtered a vector of units at a time on two units of the needle (each
+// with every unit that folds to it) before any full comparison: its two rarest, or its outermost
+// ones where the rarest meet too often in a text.
 class FoldedSearch {
 public:
     // The widest filter the processor runs (AVX2, else SSE2); tests also run the narrower one.
