@@ -1,5 +1,6 @@
 #include "app/window_paint_win.h"
 
+#include "ui/kept_drawings_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/frame_win.h"
 #include "ui/gdi_handles_win.h"
@@ -69,4 +70,5 @@ void paintMainWindow(HWND window) {
 void releasePaintResources() {
     gBackBuffer.release();
     releaseLabelFonts();
+    releaseKeptDrawings();
 }

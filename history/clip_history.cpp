@@ -67,6 +67,7 @@ AddClipResult addClip(ClipHistory& history, ClipEntry&& entry) {
     }
     entries.resize(kept);
     entries.push_front(std::move(entry));
+    ++history.changes;
     return AddClipResult::Added;
 }
 
@@ -80,6 +81,7 @@ bool removeExpiredClips(ClipHistory& history, uint64_t now, int32_t expiryMinute
     const size_t removed = std::erase_if(history.entries, [&](const ClipEntry& e) {
         return isClipExpired(e, now, expiryMinutes);
     });
+    if (removed != 0) ++history.changes;
     return removed != 0;
 }
 
@@ -101,16 +103,21 @@ bool toggleClipPin(ClipHistory& history, int32_t position) {
     if (!validPosition(history, position)) return false;
     ClipEntry& e = history.entries[static_cast<size_t>(position)];
     e.pinned = !e.pinned;
+    ++history.changes;
     return true;
 }
 
 bool removeClipAt(ClipHistory& history, int32_t position) {
     if (!validPosition(history, position)) return false;
     history.entries.erase(history.entries.begin() + position);
+    ++history.changes;
     return true;
 }
 
-void clearClips(ClipHistory& history) { history.entries.clear(); }
+void clearClips(ClipHistory& history) {
+    history.entries.clear();
+    ++history.changes;
+}
 
 uint64_t historyPayloadBytes(const ClipHistory& history) {
     uint64_t total = 0;

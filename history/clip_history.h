@@ -16,6 +16,10 @@ inline constexpr std::u16string_view kHistoryFullMessage = u"History full. Unpin
 struct ClipHistory {
     std::deque<ClipEntry> entries;
     uint64_t lastSerial = 0;  // the serial given to the latest new entry
+    // Bumped by every function below that changes the entries (add, pin, remove, expiry, clear),
+    // so a list built from them can tell it is out of date. Code that edits `entries` directly
+    // must bump it too.
+    uint64_t changes = 0;
 };
 
 // The process-wide history, owned here; empty at start, cleared when the main window goes away.

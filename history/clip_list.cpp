@@ -7,8 +7,24 @@ ListState gList;
 
 void resetListState(bool clearSearch) {
     gList.listPage = 0;
-    gList.visibleClips.clear();
+    forgetVisibleClips(gList);
     if (clearSearch) gList.searchText.clear();
+}
+
+void forgetVisibleClips(ListState& list) {
+    list.visibleClips.clear();
+    list.listed = false;
+}
+
+const std::vector<int32_t>& updateVisibleClips(ListState& list, const ClipHistory& history,
+                                               const LowerCaseTable& lower) {
+    if (list.listed && list.listedChanges == history.changes && list.listedSearch == list.searchText)
+        return list.visibleClips;
+    list.visibleClips = buildVisibleClips(history, lowerThrough(lower, list.searchText), lower);
+    list.listed = true;
+    list.listedSearch = list.searchText;
+    list.listedChanges = history.changes;
+    return list.visibleClips;
 }
 
 namespace {

@@ -14,8 +14,12 @@ inline constexpr int32_t kRowsPerListPage = 5;
 // valid only for the frame last painted; whatever empties it also repaints.
 struct ListState {
     std::u16string searchText;         // at most kMaxSearchUnits
-    std::vector<int32_t> visibleClips;  // rebuilt on every paint of the page
+    std::vector<int32_t> visibleClips;  // brought up to date by every paint of the page
     int32_t listPage = 0;               // brought into range on every paint
+    // What visibleClips was built from; a paint builds it again only when one of them differs.
+    bool listed = false;
+    std::u16string listedSearch;
+    uint64_t listedChanges = 0;
 };
 
 extern ListState gList;
@@ -23,6 +27,13 @@ extern ListState gList;
 // Back to the first list page, with nothing listed until the next paint (the history or the search
 // changed under the rows last drawn); with clearSearch the search is emptied too.
 void resetListState(bool clearSearch);
+// Nothing listed until the next paint, which builds the list again.
+void forgetVisibleClips(ListState& list);
+
+// The list's visibleClips for the history and search text as they are now. The search over every
+// preview runs only when the search text or the history changed since the list was last built.
+const std::vector<int32_t>& updateVisibleClips(ListState& list, const ClipHistory& history,
+                                               const LowerCaseTable& lower);
 
 // Pinned entries first, then the others, each newest first; with a search, only entries whose
 // preview contains it ignoring case: previews are read through `lower`, and the caller passes the

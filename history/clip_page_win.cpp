@@ -124,8 +124,7 @@ void paintClipboardPage(HDC dc) {
     drawHeaderAndState(dc);
 
     const LowerCaseTable& lower = systemLowerCaseTable();
-    gList.visibleClips = buildVisibleClips(gClipHistory, lowerThrough(lower, gList.searchText), lower);
-    const auto count = static_cast<int32_t>(gList.visibleClips.size());
+    const auto count = static_cast<int32_t>(updateVisibleClips(gList, gClipHistory, lower).size());
     gList.listPage = clampListPage(gList.listPage, count);
 
     if (count > 0) {

@@ -155,7 +155,7 @@ void pollTopEdge() {
     if (gate == TopEdgeGate::Nothing) return;
 
     if (removeExpiredClips(gClipHistory, GetTickCount64(), gAppSettings.expiryMinutes)) {
-        gList.visibleClips.clear();
+        forgetVisibleClips(gList);
         if (currentPage == 0) gInteraction.selectedId = kNoCommand;
         invalidateMain();
     }

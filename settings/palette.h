@@ -17,6 +17,8 @@ struct Palette {
     uint32_t accent = 0;
     uint32_t onAccent = 0;
     bool isDark = false;
+
+    bool operator==(const Palette&) const = default;
 };
 
 // The settings window's colours, all in GDI order.

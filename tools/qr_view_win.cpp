@@ -73,6 +73,7 @@ void paintQrView(HDC dc) {
     const int32_t side = qr.getSize();
     const QrPlacement at = qrPlacement(gLayout, side);
     const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    noteDrawnPixels(dc, at.left, at.top, at.left + side * at.modulePixels, at.top + side * at.modulePixels);
     for (int32_t y = 0; y < side; ++y) {
         // One rectangle per run of dark modules: the same pixels as one per module, fewer calls.
         for (int32_t x = 0; x < side;) {

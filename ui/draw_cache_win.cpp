@@ -1,6 +1,7 @@
 #include "ui/draw_cache_win.h"
 
 #include "settings/preferences.h"
+#include "ui/kept_drawings_win.h"
 #include "ui/layout_scale.h"
 
 #include <vector>
@@ -77,6 +78,13 @@ FrameSurface::FrameSurface(HDC dc) : dc_(dc), originalFont_(GetCurrentObject(dc,
     });
     gdipCreate(pen_, [&](Gdiplus::GpPen** p) { return gp::GdipCreatePen1(0xFF000000u, 1.0f, Gdiplus::UnitWorld, p); });
     gFrameSurface = this;
+}
+
+FrameSurface::FrameSurface(HDC dc, uint32_t cleared, int width, int height) : FrameSurface(dc) {
+    keepsDrawings_ = beginKeptDrawingsFrame(dc, width, height);
+    GetViewportOrgEx(dc, &deviceOrigin_);
+    canvas_.layers.reserve(128);
+    startCanvas(canvas_, cleared);
 }
 
 FrameSurface::~FrameSurface() {

@@ -3,10 +3,13 @@
 #include "base/utf16_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
+#include "ui/kept_drawings_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/draw_geometry.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/gdiplus_handles_win.h"
+
+#include <optional>
 
 namespace gp = Gdiplus::DllExports;
 
@@ -60,6 +63,16 @@ void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r
     const RoundRectPixels box = roundRectPixels(gLayout, x, y, w, h, radius);
     FrameSurface* frame = frameSurfaceFor(dc);
     if (!frame) return fillRoundRectAlone(dc, box, fill, border);
+    // Over one known colour the box may have been drawn at this very place before: its pixels
+    // are copied, or kept once drawn.
+    std::optional<KeptDrawing> kept;
+    if (frame->keepsDrawings()) {
+        const PixelRect footprint = boxFootprint(box);
+        if (const std::optional<uint32_t> under = uniformColourUnder(frame->canvas(), footprint))
+            kept = KeptDrawing{0, box, fill, border, *under, footprint, frame->deviceOrigin()};
+        noteBox(frame->canvas(), box, fill);
+        if (kept && copyKeptDrawing(dc, *kept)) return;
+    }
 
     // The frame's path, brush and pen, refilled for this box: the same figure and colours as
     // objects made for it alone.
@@ -71,6 +84,10 @@ void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r
         gp::GdipSetPenColor(frame->pen(), opaqueArgb(static_cast<uint32_t>(border)));
         gp::GdipDrawPath(frame->graphics(), frame->pen(), frame->path());
     }
+    if (kept) {
+        gp::GdipFlush(frame->graphics(), Gdiplus::FlushIntentionSync);  // on the context before it is read
+        keepDrawing(dc, *kept);
+    }
 }
 
 void drawLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w, int32_t h, int32_t size,
@@ -79,7 +96,10 @@ void drawLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w
     const HFONT font = labelFont(box.fontHeight, weight);
     if (!font) return;
     FrameSurface* frame = frameSurfaceFor(dc);
-    if (frame) frame->useFont(font);
+    if (frame) {
+        frame->useFont(font);
+        noteDrawn(frame->canvas(), {box.left, box.top, box.right, box.bottom});  // DrawTextW clips to it
+    }
     // Outside a frame the previous font goes back at once.
     SelectionGuard selected(dc, frame ? nullptr : font);
     SetTextColor(dc, swapRedBlue(colour));
@@ -95,7 +115,23 @@ void drawCaption(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t
 }
 
 void drawPageIcon(HDC dc, int32_t index, int32_t x, int32_t y, int32_t size) {
-    const HICON icon = sharedIconImage(pageIconResource(index, gPalette.isDark), size);
+    const int32_t resource = pageIconResource(index, gPalette.isDark);
+    const HICON icon = sharedIconImage(resource, size);
     if (!icon) return;
+    // Icons blend their edges with what is under them: kept like boxes, over one known colour.
+    std::optional<KeptDrawing> kept;
+    if (FrameSurface* frame = frameSurfaceFor(dc)) {
+        const PixelRect area{x, y, x + size, y + size};
+        if (frame->keepsDrawings())
+            if (const std::optional<uint32_t> under = uniformColourUnder(frame->canvas(), area))
+                kept = KeptDrawing{resource, {}, 0, 0, *under, area, frame->deviceOrigin()};
+        noteDrawn(frame->canvas(), area);
+        if (kept && copyKeptDrawing(dc, *kept)) return;
+    }
     DrawIconEx(dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
+    if (kept) keepDrawing(dc, *kept);
+}
+
+void noteDrawnPixels(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    if (FrameSurface* frame = frameSurfaceFor(dc)) noteDrawn(frame->canvas(), {left, top, right, bottom});
 }

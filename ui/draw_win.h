@@ -23,3 +23,8 @@ void drawLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w
 void drawCaption(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w, uint32_t colour);
 // Page icon 0..4 (light or dark variant by the palette) at pixel (x, y) from the viewport origin.
 void drawPageIcon(HDC dc, int32_t index, int32_t x, int32_t y, int32_t size);
+
+// Drawing on a frame's context by other means than the calls above (FillRect, BitBlt...) tells
+// the frame which pixels it covered, from the viewport origin, so no box is copied over them as if
+// they still showed the colour underneath.
+void noteDrawnPixels(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom);

@@ -89,7 +89,7 @@ void paintFrame(HDC dc, int32_t width, int32_t height) {
         FillRect(dc, &all, background.get());
     }
     ViewportOrigin origin(dc, gLayout.contentLeft, gLayout.contentTop);
-    const FrameSurface surface(dc);  // after the origin: GDI+ may take it over once
+    const FrameSurface surface(dc, gPalette.background, width, height);  // after the origin: GDI+ may take it over once
 
     // The page content comes first in the hit list.
     paintPage(dc);

@@ -167,8 +167,12 @@ void dumpFrame(const std::wstring& path) {
     Bitmap bitmap(CreateCompatibleBitmap(screen.get(), gWidth, gHeight));
     {
         SelectionGuard selected(memory.get(), bitmap.get());
-        clearHitList();
-        paintFrame(memory.get(), gWidth, gHeight);
+        // The second frame is the one written: what a repaint draws from the kept boxes and lists
+        // must be what the first one drew.
+        for (int frame = 0; frame < 2; ++frame) {
+            clearHitList();
+            paintFrame(memory.get(), gWidth, gHeight);
+        }
     }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -269,6 +273,7 @@ void timePrimitives() {
         {"drawLabel, a word", [](HDC dc) { drawLabel(dc, u"Smart Paste", 384, 14, 132, 35, 14, 0xFFFFFF, 450, Align::Centre); }},
         {"drawLabel, 512 units cut", [&](HDC dc) { drawLabel(dc, longLine, 90, 250, 278, 46, 14, 0xFFFFFF, 500, Align::Left); }},
         {"drawPageIcon 17 px", [](HDC dc) { drawPageIcon(dc, 1, 10, 10, 17); }},
+        {"fillRoundRect 196 x 616, square", [](HDC dc) { fillRoundRect(dc, -196, -1, 196, 616, 0, 0x202020, kNoBorder); }},
         {"SelectObject font and back", [](HDC dc) { SelectionGuard g(dc, labelFont(-14, 450)); }},
         {"DrawTextW a word, font selected", [](HDC dc) {
              SelectionGuard g(dc, labelFont(-14, 450));
@@ -299,6 +304,35 @@ void timePrimitives() {
         for (int i = 0; i < 200; ++i) primitive.draw(memory.get());
         QueryPerformanceCounter(&end);
         std::printf("  %-36s %7.1f us\n", primitive.name, ticksToMs(end.QuadPart - start.QuadPart) * 1000.0 / 200);
+    }
+    // The boxes and the icon again, in frames that know their canvas: from the second frame on
+    // they are copies.
+    {
+        const RECT all{-gLayout.contentLeft, -gLayout.contentTop, gWidth, gHeight};
+        Brush cleared(CreateSolidBrush(swapRedBlue(0x101010)));
+        FillRect(memory.get(), &all, cleared.get());
+    }
+    for (const Primitive& primitive : {primitives[0], primitives[1], primitives[4]}) {
+        LARGE_INTEGER start, end;
+        for (int i = 0; i < 20; ++i) {
+            const FrameSurface frame(memory.get(), 0x101010, gWidth, gHeight);
+            primitive.draw(memory.get());
+        }
+        QueryPerformanceCounter(&start);
+        for (int i = 0; i < 200; ++i) {
+            const FrameSurface frame(memory.get(), 0x101010, gWidth, gHeight);
+            primitive.draw(memory.get());
+        }
+        QueryPerformanceCounter(&end);
+        std::printf("  %-36s %7.1f us (with its frame)\n", (std::string(primitive.name) + ", kept").c_str(),
+                    ticksToMs(end.QuadPart - start.QuadPart) * 1000.0 / 200);
+    }
+    {
+        LARGE_INTEGER start, end;
+        QueryPerformanceCounter(&start);
+        for (int i = 0; i < 200; ++i) const FrameSurface frame(memory.get(), 0x101010, gWidth, gHeight);
+        QueryPerformanceCounter(&end);
+        std::printf("  %-36s %7.1f us\n", "a frame's surface alone", ticksToMs(end.QuadPart - start.QuadPart) * 1000.0 / 200);
     }
 }
 

@@ -130,3 +130,54 @@ TEST(ClipList, CountAndPositionTexts) {
     EXPECT_EQ(listPositionText(1, 6), u"2 / 2");
     EXPECT_EQ(listPositionText(9, 50), u"10 / 10");
 }
+
+// A repaint reuses the list it built; every change to the history, and any change of the search,
+// builds it again, with exactly what a fresh search finds.
+TEST(ClipList, VisibleClipsAreBuiltAgainOnlyWhenTheHistoryOrTheSearchChanged) {
+    struct Change {
+        const char* name;
+        void (*apply)(ClipHistory&, ListState&);
+    };
+    const Change changes[] = {
+        {"a new clip", [](ClipHistory& h, ListState&) { addClip(h, textEntry(u"newest note")); }},
+        {"the same clip copied again", [](ClipHistory& h, ListState&) { addClip(h, textEntry(u"old note")); }},
+        {"a pin", [](ClipHistory& h, ListState&) { toggleClipPin(h, 2); }},
+        {"an unpin", [](ClipHistory& h, ListState&) { toggleClipPin(h, 1); }},
+        {"a removal", [](ClipHistory& h, ListState&) { removeClipAt(h, 0); }},
+        {"an expiry", [](ClipHistory& h, ListState&) { removeExpiredClips(h, 10 * 60'000, 5); }},
+        {"clearing", [](ClipHistory& h, ListState&) { clearClips(h); }},
+        {"another search", [](ClipHistory&, ListState& list) { list.searchText = u"NOTE"; }},
+        {"the search emptied", [](ClipHistory&, ListState& list) { list.searchText.clear(); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        ClipHistory h;
+        for (const char16_t* text : {u"old note", u"pinned words", u"fresh note"}) addClip(h, textEntry(text));
+        h.entries[0].capturedAt = 9 * 60'000;  // the only clip young enough to outlive an expiry
+        toggleClipPin(h, 1);
+        ListState list;
+        list.searchText = u"o";
+        ASSERT_EQ(updateVisibleClips(list, h, lower()), (std::vector<int32_t>{1, 0, 2}));
+
+        change.apply(h, list);
+        const std::vector<int32_t> fresh = buildVisibleClips(h, lowerThrough(lower(), list.searchText), lower());
+        EXPECT_EQ(updateVisibleClips(list, h, lower()), fresh);
+        EXPECT_EQ(list.visibleClips, fresh);
+    }
+}
+
+TEST(ClipList, AnUnchangedHistoryAndSearchReuseTheListBuilt) {
+    ClipHistory h;
+    addClip(h, textEntry(u"first"));
+    addClip(h, textEntry(u"second"));
+    ListState list;
+    list.searchText = u"first";
+    ASSERT_EQ(updateVisibleClips(list, h, lower()), (std::vector<int32_t>{1}));
+    // Edited behind the history's back: no search runs, so the list stays as built.
+    h.entries[0].preview = u"first too";
+    EXPECT_EQ(updateVisibleClips(list, h, lower()), (std::vector<int32_t>{1}));
+    // Forgetting the list (a capture, an expiry sweep) builds it on the next paint.
+    forgetVisibleClips(list);
+    EXPECT_TRUE(list.visibleClips.empty());
+    EXPECT_EQ(updateVisibleClips(list, h, lower()), (std::vector<int32_t>{0, 1}));
+}

@@ -10,6 +10,7 @@
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
 #include "support/gdi_canvas_win.h"
+#include "ui/kept_drawings_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/draw_win.h"
 #include "ui/frame_win.h"
@@ -35,9 +36,11 @@ GdiplusSession& gdiplus() {
     return session;
 }
 
-// GDI objects alive outside the label fonts the primitives keep on purpose: a drawing call that
-// leaves this count where it was leaked nothing.
-int objectsOutsideCaches() { return gdiLiveObjectCount() - static_cast<int>(cachedFontCount()); }
+// GDI objects alive outside the label fonts and the box atlas the primitives keep on purpose: a
+// drawing call that leaves this count where it was leaked nothing.
+int objectsOutsideCaches() {
+    return gdiLiveObjectCount() - static_cast<int>(cachedFontCount()) - static_cast<int>(keptDrawingsObjectCount());
+}
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kFill = 0x2050A0;
@@ -313,6 +316,76 @@ TEST_F(Primitives, FramesFromKeptFontsMatchFramesFromFreshOnes) {
         EXPECT_EQ(keptFonts, cachedFontCount());
     }
     gPreferences.textSize = 0;
+}
+
+// A repaint copies the boxes and icons the frame before drew at the same places over the same
+// colours: the copies land on exactly the pixels drawing them again would, on every page, in both
+// rail shapes, with hover, selection and pressed looks, at 96 and 144 DPI.
+TEST_F(Primitives, FramesFromKeptBoxesAndIconsMatchFramesDrawnAfresh) {
+    struct Step {
+        int dpi;
+        int32_t page;
+        bool narrow;
+        int32_t hovered, selected, pressed;
+    };
+    const Step steps[] = {
+        {96, 0, false, -1, -1, -1},  {96, 0, false, 801, 3, 2},  {96, 1, true, 800, -1, 882},
+        {96, 2, false, 882, 801, -1}, {96, 3, false, -1, 880, 7}, {96, 4, true, 804, -1, -1},
+        {144, 0, false, 803, 2, -1}, {144, 2, true, -1, -1, 800}, {144, 4, false, 881, -1, -1},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.dpi << " DPI, page " << step.page << (step.narrow ? ", narrow" : ""));
+        const int width = MulDiv(980, step.dpi, 96), height = MulDiv(614, step.dpi, 96);
+        gLayout = LayoutScale{};
+        updateLayout(gLayout, step.dpi, static_cast<uint16_t>(width), static_cast<uint16_t>(height), step.narrow);
+        currentPage = step.page;
+        gInteraction.hoveredId = step.hovered;
+        gInteraction.selectedId = step.selected;
+        gInteraction.pressedId = step.pressed;
+        releaseKeptDrawings();
+        const std::vector<uint32_t> drawn = paintedFrame(width, height);
+        const size_t kept = keptDrawingCount();
+        EXPECT_GT(kept, 5u);  // the rail's items at least
+        EXPECT_TRUE(drawn == paintedFrame(width, height));
+        EXPECT_EQ(keptDrawingCount(), kept);  // every box of the second frame was a copy
+    }
+    currentPage = 0;
+    gInteraction = InteractionState{};
+    releaseKeptDrawings();
+}
+
+// Pixels drawn on a frame by other means than the primitives, once noted, keep a box from being
+// copied over them: the box lands as one drawn afresh on the same pixels would.
+TEST_F(Primitives, ABoxOverPixelsDrawnOtherwiseIsDrawnAfresh) {
+    Canvas kept(600, 200), alone(600, 200);
+    auto frame = [](Canvas& canvas, bool patch) {
+        SetViewportOrgEx(canvas.dc(), 0, 0, nullptr);
+        canvas.fill(kWhite);
+        SetViewportOrgEx(canvas.dc(), 80, 0, nullptr);
+        const FrameSurface surface(canvas.dc(), kWhite, 600, 200);
+        if (patch) {
+            // A red square over the box's top left corner, which the rounding leaves uncovered.
+            const RECT square{-1, -1, 4, 4};
+            SetDCBrushColor(canvas.dc(), RGB(255, 0, 0));
+            FillRect(canvas.dc(), &square, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+            noteDrawnPixels(canvas.dc(), -1, -1, 4, 4);
+        }
+        fillRoundRect(canvas.dc(), 0, 0, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
+    };
+    releaseKeptDrawings();
+    frame(kept, false);
+    ASSERT_EQ(keptDrawingCount(), 1u);
+    frame(kept, true);
+
+    alone.fill(kWhite);
+    SetViewportOrgEx(alone.dc(), 80, 0, nullptr);
+    const RECT square{-1, -1, 4, 4};
+    SetDCBrushColor(alone.dc(), RGB(255, 0, 0));
+    FillRect(alone.dc(), &square, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    fillRoundRect(alone.dc(), 0, 0, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
+    EXPECT_EQ(kept.pixel(80, 0), 0xFF0000u);
+    EXPECT_TRUE(pixelsOf(kept, 600, 200) == pixelsOf(alone, 600, 200));
+    releaseKeptDrawings();
 }
 
 namespace {

@@ -1,0 +1,169 @@
+#include "ui/kept_drawings_win.h"
+
+#include "settings/palette.h"
+#include "ui/gdi_handles_win.h"
+#include "ui/known_canvas.h"
+#include "ui/layout_scale.h"
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+struct DrawingKey {
+    int32_t icon;
+    float L, T, R, B, diameter;
+    int32_t radius;
+    uint32_t fill;
+    int32_t border;
+    uint32_t under;
+    int32_t x, y;  // the area's top left on the device
+    int32_t width, height;
+
+    bool operator==(const DrawingKey&) const = default;
+};
+
+DrawingKey keyOf(const KeptDrawing& kept) {
+    return {kept.icon,
+            kept.box.L,
+            kept.box.T,
+            kept.box.R,
+            kept.box.B,
+            kept.box.diameter,
+            kept.box.radius,
+            kept.fill,
+            kept.border,
+            kept.under,
+            kept.area.left + kept.deviceOrigin.x,
+            kept.area.top + kept.deviceOrigin.y,
+            kept.area.right - kept.area.left,
+            kept.area.bottom - kept.area.top};
+}
+
+struct AtlasEntry {
+    DrawingKey key;
+    int32_t x, y;
+};
+
+// Kept drawings packed in shelves, left to right, top to bottom; when the atlas is full it starts
+// again empty, at most once a frame (a frame needing more keeps no more).
+// Members end in reverse order: the bitmap is selected out before it is deleted.
+struct DrawingAtlas {
+    std::optional<MemoryDc> dc;
+    Bitmap bitmap;
+    std::optional<SelectionGuard> selected;
+    int32_t width = 0, height = 0;  // of the frame it was made for
+    int32_t bitsPerPixel = 0;
+    bool dibSection = false;
+    int32_t layoutDpi = 0;
+    Palette palette;
+    std::vector<AtlasEntry> entries;
+    int32_t shelfX = 0, shelfY = 0, shelfHeight = 0;
+    uint64_t frame = 0;
+    uint64_t emptiedInFrame = 0;
+
+    void release() {
+        selected.reset();
+        bitmap.reset();
+        dc.reset();
+        width = height = 0;
+        empty();
+    }
+    void empty() {
+        entries.clear();
+        shelfX = shelfY = shelfHeight = 0;
+    }
+    int32_t atlasWidth() const { return width; }
+    int32_t atlasHeight() const { return height; }
+};
+DrawingAtlas gAtlas;
+
+// The format of the bitmap selected into dc, or nothing for a context that has none of its own.
+struct SurfaceFormat {
+    int32_t bitsPerPixel;
+    bool dibSection;
+};
+std::optional<SurfaceFormat> surfaceFormat(HDC dc) {
+    const HGDIOBJ bitmap = GetCurrentObject(dc, OBJ_BITMAP);
+    DIBSECTION section{};
+    const int size = bitmap ? GetObjectW(bitmap, sizeof section, &section) : 0;
+    if (size < static_cast<int>(sizeof(BITMAP)) || section.dsBm.bmBitsPixel < 24 || section.dsBm.bmWidth <= 1)
+        return std::nullopt;
+    return SurfaceFormat{section.dsBm.bmBitsPixel, size == static_cast<int>(sizeof section)};
+}
+
+// Room for a w x h drawing, or nullopt.
+std::optional<POINT> place(DrawingAtlas& atlas, int32_t w, int32_t h) {
+    if (w > atlas.atlasWidth() || h > atlas.atlasHeight()) return std::nullopt;
+    if (atlas.shelfX + w > atlas.atlasWidth()) {
+        atlas.shelfY += atlas.shelfHeight;
+        atlas.shelfX = 0;
+        atlas.shelfHeight = 0;
+    }
+    if (atlas.shelfY + h > atlas.atlasHeight()) {
+        if (atlas.emptiedInFrame == atlas.frame) return std::nullopt;
+        atlas.empty();
+        atlas.emptiedInFrame = atlas.frame;
+    }
+    const POINT at{atlas.shelfX, atlas.shelfY};
+    atlas.shelfX += w;
+    if (h > atlas.shelfHeight) atlas.shelfHeight = h;
+    return at;
+}
+
+}  // namespace
+
+bool beginKeptDrawingsFrame(HDC dc, int width, int height) {
+    DrawingAtlas& atlas = gAtlas;
+    ++atlas.frame;
+    const std::optional<SurfaceFormat> format = surfaceFormat(dc);
+    if (!format) return false;
+    if (atlas.width != width || atlas.height != height || atlas.bitsPerPixel != format->bitsPerPixel ||
+        atlas.dibSection != format->dibSection || atlas.layoutDpi != gLayout.layoutDpi || !(atlas.palette == gPalette)) {
+        atlas.release();
+        atlas.width = width;
+        atlas.height = height;
+        atlas.bitsPerPixel = format->bitsPerPixel;
+        atlas.dibSection = format->dibSection;
+        atlas.layoutDpi = gLayout.layoutDpi;
+        atlas.palette = gPalette;
+    }
+    if (!atlas.dc) {
+        // Compatible with the frame's context: a bitmap of the same format (a DIB section when the
+        // frame draws into one), so the copy moves pixels unchanged.
+        atlas.dc.emplace(dc);
+        if (!atlas.dc->get()) return false;
+        atlas.bitmap = Bitmap(CreateCompatibleBitmap(dc, atlas.atlasWidth(), atlas.atlasHeight()));
+        if (!atlas.bitmap) return false;
+        atlas.selected.emplace(atlas.dc->get(), atlas.bitmap.get());
+    }
+    return atlas.bitmap.get() != nullptr;
+}
+
+bool copyKeptDrawing(HDC dc, const KeptDrawing& kept) {
+    DrawingAtlas& atlas = gAtlas;
+    if (!atlas.bitmap) return false;
+    const DrawingKey key = keyOf(kept);
+    for (const AtlasEntry& entry : atlas.entries) {
+        if (!(entry.key == key)) continue;
+        return BitBlt(dc, kept.area.left, kept.area.top, key.width, key.height, atlas.dc->get(), entry.x, entry.y,
+                      SRCCOPY) != FALSE;
+    }
+    return false;
+}
+
+void keepDrawing(HDC dc, const KeptDrawing& kept) {
+    DrawingAtlas& atlas = gAtlas;
+    if (!atlas.bitmap) return;
+    const DrawingKey key = keyOf(kept);
+    const std::optional<POINT> at = place(atlas, key.width, key.height);
+    if (!at) return;
+    if (BitBlt(atlas.dc->get(), at->x, at->y, key.width, key.height, dc, kept.area.left, kept.area.top, SRCCOPY))
+        atlas.entries.push_back({key, at->x, at->y});
+}
+
+size_t keptDrawingCount() { return gAtlas.entries.size(); }
+
+size_t keptDrawingsObjectCount() { return (gAtlas.dc && gAtlas.dc->get() ? 1 : 0) + (gAtlas.bitmap ? 1 : 0); }
+
+void releaseKeptDrawings() { gAtlas.release(); }

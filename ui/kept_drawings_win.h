@@ -1,0 +1,43 @@
+#pragma once
+// Boxes and icons drawn once and copied in the frames after. Drawing a rounded box through GDI+
+// costs tens of microseconds (under Wine, and on Windows where it is anti-aliased in software),
+// an icon about fifty under Wine; copying their pixels costs a few. Most of a frame's boxes and
+// icons are drawn at the same places over the same colours from one frame to the next.
+#include "ui/draw_geometry.h"
+#include "ui/known_canvas.h"
+
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+// Starts a frame on this context of this size. The atlas that holds the kept pixels (one bitmap
+// of the frame's format and size) is dropped when the frame's size, format or DPI or the palette
+// changes, since nothing of the old set is drawn again. False when the context's bitmap is not
+// one the atlas can copy into exactly (a bare memory context): the frame then draws everything.
+bool beginKeptDrawingsFrame(HDC dc, int width, int height);
+
+// A drawing is kept as the pixels of its area exactly as a frame drew them, over one colour, at
+// one place on the frame: anti-aliased edges and icon shadows blend with the colour under them
+// and, through rounding, depend on where they lie, so a copy is exact only at the same place over
+// the same colour. Equal descriptions draw equal pixels.
+struct KeptDrawing {
+    int32_t icon = 0;       // the icon resource drawn, or 0 for a box
+    RoundRectPixels box{};  // the box drawn (for an icon: zero)
+    uint32_t fill = 0;
+    int32_t border = 0;
+    uint32_t under = 0;     // the colour of every pixel of the area before the drawing
+    PixelRect area;         // every pixel the drawing may touch, from the viewport origin
+    POINT deviceOrigin{};   // the context's viewport origin
+};
+
+// Copies the drawing onto dc when the atlas holds it; false when it does not.
+bool copyKeptDrawing(HDC dc, const KeptDrawing& kept);
+// Keeps the drawing just made on dc, if the atlas has room for it in this frame.
+void keepDrawing(HDC dc, const KeptDrawing& kept);
+
+// How many drawings the atlas holds.
+size_t keptDrawingCount();
+// GDI objects the atlas holds (they count in gdiLiveObjectCount), and letting them go.
+size_t keptDrawingsObjectCount();
+void releaseKeptDrawings();
