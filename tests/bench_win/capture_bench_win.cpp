@@ -164,7 +164,7 @@ CaptureTimes captureOnce(int number) {
 void timeCaptures(const char* state, int& number) {
     std::vector<double> mainFirst, listenerFirst, mainSecond, listenerSecond;
     int paints = 0;
-    for (int i = 0; i < 70; ++i) {
+    for (int i = 0; i < 134; ++i) {
         notifyLast(i % 2 == 0 ? gListener : gShell.mainWindow);
         const CaptureTimes t = captureOnce(number++);
         if (!t.complete || i < 6) continue;
@@ -275,7 +275,7 @@ int wmain(int argc, wchar_t** argv) {
                 clips ? double(held) / double(clips) : 0.0, clips ? double(payload) / double(clips) : 0.0,
                 payload ? double(held) / double(payload) : 0.0);
 
-    std::printf("Capture against a minimal listener's copy-out (medians of 32 each, same copies)\n");
+    std::printf("Capture against a minimal listener's copy-out (medians of 64 each, same copies)\n");
     timeCaptures("hidden", number);
     ShowWindow(gShell.mainWindow, SW_SHOWMINNOACTIVE);
     timeCaptures("minimised", number);
