@@ -15,6 +15,44 @@ namespace gp = Gdiplus::DllExports;
 
 namespace {
 
+// Labels of at least this many units are kept (see drawLabel).
+constexpr size_t kKeptLabelUnits = 32;
+
+KeptDrawing boxDrawing(const RoundRectPixels& box, uint32_t fill, int32_t border, uint32_t under, PixelRect area,
+                       POINT origin) {
+    KeptDrawing kept;
+    kept.box = box;
+    kept.fill = fill;
+    kept.border = border;
+    kept.under = under;
+    kept.area = area;
+    kept.deviceOrigin = origin;
+    return kept;
+}
+
+KeptDrawing iconDrawing(int32_t resource, uint32_t under, PixelRect area, POINT origin) {
+    KeptDrawing kept;
+    kept.icon = resource;
+    kept.under = under;
+    kept.area = area;
+    kept.deviceOrigin = origin;
+    return kept;
+}
+
+KeptDrawing labelDrawing(std::u16string_view text, int32_t fontHeight, int32_t weight, uint32_t colour,
+                         Align alignment, uint32_t under, PixelRect area, POINT origin) {
+    KeptDrawing kept;
+    kept.fill = colour;
+    kept.border = static_cast<int32_t>(alignment);
+    kept.text = text;
+    kept.fontHeight = fontHeight;
+    kept.fontWeight = weight;
+    kept.under = under;
+    kept.area = area;
+    kept.deviceOrigin = origin;
+    return kept;
+}
+
 // The box's outline as a closed figure in pixels.
 void addRoundRectFigure(Gdiplus::GpPath* path, const RoundRectPixels& box) {
     const float d = box.diameter;
@@ -69,7 +107,7 @@ void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r
     if (frame->keepsDrawings()) {
         const PixelRect footprint = boxFootprint(box);
         if (const std::optional<uint32_t> under = uniformColourUnder(frame->canvas(), footprint))
-            kept = KeptDrawing{0, box, fill, border, *under, footprint, frame->deviceOrigin()};
+            kept = boxDrawing(box, fill, border, *under, footprint, frame->deviceOrigin());
         noteBox(frame->canvas(), box, fill);
         if (kept && copyKeptDrawing(dc, *kept)) return;
     }
@@ -96,9 +134,17 @@ void drawLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w
     const HFONT font = labelFont(box.fontHeight, weight);
     if (!font) return;
     FrameSurface* frame = frameSurfaceFor(dc);
+    // A long text costs tens of microseconds to lay out and cut with an ellipsis: over one known
+    // colour it is kept and copied like a box. Short ones cost about what a copy does.
+    std::optional<KeptDrawing> kept;
     if (frame) {
+        const PixelRect area{box.left, box.top, box.right, box.bottom};  // DrawTextW clips to it
+        if (frame->keepsDrawings() && text.size() >= kKeptLabelUnits)
+            if (const std::optional<uint32_t> under = uniformColourUnder(frame->canvas(), area))
+                kept = labelDrawing(text, box.fontHeight, weight, colour, alignment, *under, area, frame->deviceOrigin());
+        noteDrawn(frame->canvas(), area);
+        if (kept && copyKeptDrawing(dc, *kept)) return;
         frame->useFont(font);
-        noteDrawn(frame->canvas(), {box.left, box.top, box.right, box.bottom});  // DrawTextW clips to it
     }
     // Outside a frame the previous font goes back at once.
     SelectionGuard selected(dc, frame ? nullptr : font);
@@ -108,6 +154,7 @@ void drawLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w
     const std::wstring wide = toWide(text);
     DrawTextW(dc, wide.c_str(), -1, &rect,
               static_cast<UINT>(alignment) | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+    if (kept) keepDrawing(dc, *kept);
 }
 
 void drawCaption(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w, uint32_t colour) {
@@ -124,7 +171,7 @@ void drawPageIcon(HDC dc, int32_t index, int32_t x, int32_t y, int32_t size) {
         const PixelRect area{x, y, x + size, y + size};
         if (frame->keepsDrawings())
             if (const std::optional<uint32_t> under = uniformColourUnder(frame->canvas(), area))
-                kept = KeptDrawing{resource, {}, 0, 0, *under, area, frame->deviceOrigin()};
+                kept = iconDrawing(resource, *under, area, frame->deviceOrigin());
         noteDrawn(frame->canvas(), area);
         if (kept && copyKeptDrawing(dc, *kept)) return;
     }

@@ -6,12 +6,16 @@
 #include "ui/layout_scale.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
 
+// Everything of a KeptDrawing but a label's text, which is compared after.
 struct DrawingKey {
     int32_t icon;
+    int32_t fontHeight, fontWeight;
+    size_t textSize;
     float L, T, R, B, diameter;
     int32_t radius;
     uint32_t fill;
@@ -25,6 +29,9 @@ struct DrawingKey {
 
 DrawingKey keyOf(const KeptDrawing& kept) {
     return {kept.icon,
+            kept.fontHeight,
+            kept.fontWeight,
+            kept.text.size(),
             kept.box.L,
             kept.box.T,
             kept.box.R,
@@ -42,6 +49,7 @@ DrawingKey keyOf(const KeptDrawing& kept) {
 
 struct AtlasEntry {
     DrawingKey key;
+    std::u16string text;
     int32_t x, y;
 };
 
@@ -160,7 +168,7 @@ bool copyKeptDrawing(HDC dc, const KeptDrawing& kept) {
     if (!atlas.bitmap || !liesWhollyVisible(dc, kept.area)) return false;
     const DrawingKey key = keyOf(kept);
     for (const AtlasEntry& entry : atlas.entries) {
-        if (!(entry.key == key)) continue;
+        if (!(entry.key == key) || entry.text != kept.text) continue;
         return BitBlt(dc, kept.area.left, kept.area.top, key.width, key.height, atlas.dc->get(), entry.x, entry.y,
                       SRCCOPY) != FALSE;
     }
@@ -174,7 +182,7 @@ void keepDrawing(HDC dc, const KeptDrawing& kept) {
     const std::optional<POINT> at = place(atlas, key.width, key.height);
     if (!at) return;
     if (BitBlt(atlas.dc->get(), at->x, at->y, key.width, key.height, dc, kept.area.left, kept.area.top, SRCCOPY))
-        atlas.entries.push_back({key, at->x, at->y});
+        atlas.entries.push_back({key, std::u16string(kept.text), at->x, at->y});
 }
 
 size_t keptDrawingCount() { return gAtlas.entries.size(); }

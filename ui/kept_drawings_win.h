@@ -1,8 +1,9 @@
 #pragma once
-// Boxes and icons drawn once and copied in the frames after. Drawing a rounded box through GDI+
-// costs tens of microseconds (under Wine, and on Windows where it is anti-aliased in software),
-// an icon about fifty under Wine; copying their pixels costs a few. Most of a frame's boxes and
-// icons are drawn at the same places over the same colours from one frame to the next.
+// Boxes, icons and long labels drawn once and copied in the frames after. Drawing a rounded box
+// through GDI+ costs tens of microseconds (under Wine, and on Windows where it is anti-aliased in
+// software), an icon about fifty under Wine, a long text cut with an ellipsis as much; copying
+// their pixels costs a few. Most of a frame is drawn at the same places over the same colours
+// from one frame to the next.
 #include "ui/draw_geometry.h"
 #include "ui/known_canvas.h"
 
@@ -10,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // Starts a frame on this context of this size. The atlas that holds the kept pixels (one bitmap
 // of the frame's format and size, up to 2048 x 1280) is dropped when the frame's size, format or DPI or the palette
@@ -22,13 +24,16 @@ bool beginKeptDrawingsFrame(HDC dc, int width, int height);
 // and, through rounding, depend on where they lie, so a copy is exact only at the same place over
 // the same colour. Equal descriptions draw equal pixels.
 struct KeptDrawing {
-    int32_t icon = 0;       // the icon resource drawn, or 0 for a box
-    RoundRectPixels box{};  // the box drawn (for an icon: zero)
-    uint32_t fill = 0;
-    int32_t border = 0;
-    uint32_t under = 0;     // the colour of every pixel of the area before the drawing
-    PixelRect area;         // every pixel the drawing may touch, from the viewport origin
-    POINT deviceOrigin{};   // the context's viewport origin
+    int32_t icon = 0;          // the icon resource drawn, or 0
+    RoundRectPixels box{};     // the box drawn, or zero
+    uint32_t fill = 0;         // a box's fill, a label's text colour
+    int32_t border = 0;        // a box's border, a label's alignment
+    std::u16string_view text;  // a label's text (the atlas keeps a copy)
+    int32_t fontHeight = 0;    // a label's font
+    int32_t fontWeight = 0;
+    uint32_t under = 0;        // the colour of every pixel of the area before the drawing
+    PixelRect area;            // every pixel the drawing may touch, from the viewport origin
+    POINT deviceOrigin{};      // the context's viewport origin
 };
 
 // Copies the drawing onto dc when the atlas holds it and the whole area lies within the

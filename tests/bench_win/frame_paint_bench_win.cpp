@@ -305,14 +305,14 @@ void timePrimitives() {
         QueryPerformanceCounter(&end);
         std::printf("  %-36s %7.1f us\n", primitive.name, ticksToMs(end.QuadPart - start.QuadPart) * 1000.0 / 200);
     }
-    // The boxes and the icon again, in frames that know their canvas: from the second frame on
-    // they are copies.
+    // The boxes, the long label and the icon again, in frames that know their canvas: from the
+    // second frame on they are copies.
     {
         const RECT all{-gLayout.contentLeft, -gLayout.contentTop, gWidth, gHeight};
         Brush cleared(CreateSolidBrush(swapRedBlue(0x101010)));
         FillRect(memory.get(), &all, cleared.get());
     }
-    for (const Primitive& primitive : {primitives[0], primitives[1], primitives[4]}) {
+    for (const Primitive& primitive : {primitives[0], primitives[1], primitives[3], primitives[4]}) {
         LARGE_INTEGER start, end;
         for (int i = 0; i < 20; ++i) {
             const FrameSurface frame(memory.get(), 0x101010, gWidth, gHeight);

@@ -318,10 +318,22 @@ TEST_F(Primitives, FramesFromKeptFontsMatchFramesFromFreshOnes) {
     gPreferences.textSize = 0;
 }
 
-// A repaint copies the boxes and icons the frame before drew at the same places over the same
-// colours: the copies land on exactly the pixels drawing them again would, on every page, in both
-// rail shapes, with hover, selection and pressed looks, at 96 and 144 DPI.
-TEST_F(Primitives, FramesFromKeptBoxesAndIconsMatchFramesDrawnAfresh) {
+// A repaint copies the boxes, icons and long labels the frame before drew at the same places over
+// the same colours: the copies land on exactly the pixels drawing them again would, on every page
+// (the Clipboard page with rows of long texts), in both rail shapes, with hover, selection and
+// pressed looks, at 96 and 144 DPI.
+TEST_F(Primitives, FramesFromKeptDrawingsMatchFramesDrawnAfresh) {
+    clearClips(gClipHistory);
+    for (int i = 0; i < 7; ++i) {
+        ClipEntry entry;
+        entry.format = kClipFormatUnicodeText;
+        entry.kindLabel = u"Text";
+        entry.preview = u"Clip " + std::u16string(1, char16_t(u'A' + i)) +
+                        u": a text long enough to be cut with an ellipsis in its row, and then some more words";
+        entry.payload.assign((entry.preview.size() + 1) * 2, 0);
+        entry.payload[0] = static_cast<uint8_t>(i);
+        ASSERT_EQ(addClip(gClipHistory, std::move(entry)), AddClipResult::Added);
+    }
     struct Step {
         int dpi;
         int32_t page;
@@ -329,9 +341,9 @@ TEST_F(Primitives, FramesFromKeptBoxesAndIconsMatchFramesDrawnAfresh) {
         int32_t hovered, selected, pressed;
     };
     const Step steps[] = {
-        {96, 0, false, -1, -1, -1},  {96, 0, false, 801, 3, 2},  {96, 1, true, 800, -1, 882},
+        {96, 0, false, -1, -1, -1},  {96, 0, false, 801, 11, 20},  {96, 1, true, 800, -1, 882},
         {96, 2, false, 882, 801, -1}, {96, 3, false, -1, 880, 7}, {96, 4, true, 804, -1, -1},
-        {144, 0, false, 803, 2, -1}, {144, 2, true, -1, -1, 800}, {144, 4, false, 881, -1, -1},
+        {144, 0, false, 12, 2, -1}, {144, 2, true, -1, -1, 800}, {144, 4, false, 881, -1, -1},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << step.dpi << " DPI, page " << step.page << (step.narrow ? ", narrow" : ""));
@@ -351,6 +363,8 @@ TEST_F(Primitives, FramesFromKeptBoxesAndIconsMatchFramesDrawnAfresh) {
     }
     currentPage = 0;
     gInteraction = InteractionState{};
+    clearClips(gClipHistory);
+    resetListState(true);
     releaseKeptDrawings();
 }
 
