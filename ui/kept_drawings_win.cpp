@@ -73,8 +73,11 @@ struct DrawingAtlas {
         entries.clear();
         shelfX = shelfY = shelfHeight = 0;
     }
-    int32_t atlasWidth() const { return width; }
-    int32_t atlasHeight() const { return height; }
+    // As large as the frame, which holds every drawing of a frame at the program's usual sizes,
+    // but no larger than 2048 x 1280 (10 MB at 32 bits) for a window spread over a large screen,
+    // whose larger boxes are then simply drawn.
+    int32_t atlasWidth() const { return width < 2048 ? width : 2048; }
+    int32_t atlasHeight() const { return height < 1280 ? height : 1280; }
 };
 DrawingAtlas gAtlas;
 
@@ -90,6 +93,15 @@ std::optional<SurfaceFormat> surfaceFormat(HDC dc) {
     if (size < static_cast<int>(sizeof(BITMAP)) || section.dsBm.bmBitsPixel < 24 || section.dsBm.bmWidth <= 1)
         return std::nullopt;
     return SurfaceFormat{section.dsBm.bmBitsPixel, size == static_cast<int>(sizeof section)};
+}
+
+// Whether the area lies within the context's bitmap and no clip region cuts into it. Elsewhere a
+// copy would not land as the drawing does (a frame's GDI+ surface does not see a clip region set
+// after it was made, a copy does), and what is read back would not be the drawing alone.
+bool liesWhollyVisible(HDC dc, const PixelRect& area) {
+    RECT visible{};
+    return GetClipBox(dc, &visible) == SIMPLEREGION && area.left >= visible.left && area.top >= visible.top &&
+           area.right <= visible.right && area.bottom <= visible.bottom;
 }
 
 // Room for a w x h drawing, or nullopt.
@@ -128,21 +140,24 @@ bool beginKeptDrawingsFrame(HDC dc, int width, int height) {
         atlas.layoutDpi = gLayout.layoutDpi;
         atlas.palette = gPalette;
     }
-    if (!atlas.dc) {
+    if (!atlas.bitmap) {
         // Compatible with the frame's context: a bitmap of the same format (a DIB section when the
         // frame draws into one), so the copy moves pixels unchanged.
+        atlas.release();
+        atlas.width = width;
+        atlas.height = height;
         atlas.dc.emplace(dc);
         if (!atlas.dc->get()) return false;
         atlas.bitmap = Bitmap(CreateCompatibleBitmap(dc, atlas.atlasWidth(), atlas.atlasHeight()));
-        if (!atlas.bitmap) return false;
+        if (!atlas.bitmap) return false;  // tried again next frame
         atlas.selected.emplace(atlas.dc->get(), atlas.bitmap.get());
     }
-    return atlas.bitmap.get() != nullptr;
+    return true;
 }
 
 bool copyKeptDrawing(HDC dc, const KeptDrawing& kept) {
     DrawingAtlas& atlas = gAtlas;
-    if (!atlas.bitmap) return false;
+    if (!atlas.bitmap || !liesWhollyVisible(dc, kept.area)) return false;
     const DrawingKey key = keyOf(kept);
     for (const AtlasEntry& entry : atlas.entries) {
         if (!(entry.key == key)) continue;
@@ -154,7 +169,7 @@ bool copyKeptDrawing(HDC dc, const KeptDrawing& kept) {
 
 void keepDrawing(HDC dc, const KeptDrawing& kept) {
     DrawingAtlas& atlas = gAtlas;
-    if (!atlas.bitmap) return;
+    if (!atlas.bitmap || !liesWhollyVisible(dc, kept.area)) return;
     const DrawingKey key = keyOf(kept);
     const std::optional<POINT> at = place(atlas, key.width, key.height);
     if (!at) return;

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 // Starts a frame on this context of this size. The atlas that holds the kept pixels (one bitmap
-// of the frame's format and size) is dropped when the frame's size, format or DPI or the palette
+// of the frame's format and size, up to 2048 x 1280) is dropped when the frame's size, format or DPI or the palette
 // changes, since nothing of the old set is drawn again. False when the context's bitmap is not
 // one the atlas can copy into exactly (a bare memory context): the frame then draws everything.
 bool beginKeptDrawingsFrame(HDC dc, int width, int height);
@@ -31,9 +31,11 @@ struct KeptDrawing {
     POINT deviceOrigin{};   // the context's viewport origin
 };
 
-// Copies the drawing onto dc when the atlas holds it; false when it does not.
+// Copies the drawing onto dc when the atlas holds it and the whole area lies within the
+// context's clip box; false when it does not.
 bool copyKeptDrawing(HDC dc, const KeptDrawing& kept);
-// Keeps the drawing just made on dc, if the atlas has room for it in this frame.
+// Keeps the drawing just made on dc, if the atlas has room for it in this frame and the whole
+// area lies within the context's clip box (a clipped drawing is not kept).
 void keepDrawing(HDC dc, const KeptDrawing& kept);
 
 // How many drawings the atlas holds.

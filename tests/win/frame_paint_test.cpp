@@ -365,12 +365,12 @@ TEST_F(Primitives, ABoxOverPixelsDrawnOtherwiseIsDrawnAfresh) {
         const FrameSurface surface(canvas.dc(), kWhite, 600, 200);
         if (patch) {
             // A red square over the box's top left corner, which the rounding leaves uncovered.
-            const RECT square{-1, -1, 4, 4};
+            const RECT square{-1, 9, 4, 14};
             SetDCBrushColor(canvas.dc(), RGB(255, 0, 0));
             FillRect(canvas.dc(), &square, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-            noteDrawnPixels(canvas.dc(), -1, -1, 4, 4);
+            noteDrawnPixels(canvas.dc(), -1, 9, 4, 14);
         }
-        fillRoundRect(canvas.dc(), 0, 0, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
+        fillRoundRect(canvas.dc(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
     };
     releaseKeptDrawings();
     frame(kept, false);
@@ -379,12 +379,37 @@ TEST_F(Primitives, ABoxOverPixelsDrawnOtherwiseIsDrawnAfresh) {
 
     alone.fill(kWhite);
     SetViewportOrgEx(alone.dc(), 80, 0, nullptr);
-    const RECT square{-1, -1, 4, 4};
+    const RECT square{-1, 9, 4, 14};
     SetDCBrushColor(alone.dc(), RGB(255, 0, 0));
     FillRect(alone.dc(), &square, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    fillRoundRect(alone.dc(), 0, 0, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
-    EXPECT_EQ(kept.pixel(80, 0), 0xFF0000u);
+    fillRoundRect(alone.dc(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
+    EXPECT_EQ(kept.pixel(80, 10), 0xFF0000u);
     EXPECT_TRUE(pixelsOf(kept, 600, 200) == pixelsOf(alone, 600, 200));
+    releaseKeptDrawings();
+}
+
+// Under a clip region a box is neither kept nor copied: the frame draws what it would draw with
+// nothing kept, and a later frame without the clip shows the box whole.
+TEST_F(Primitives, UnderAClipRegionBoxesAreDrawnAfresh) {
+    auto frame = [](Canvas& canvas, bool clip) {
+        canvas.fill(kWhite);
+        SetViewportOrgEx(canvas.dc(), 80, 0, nullptr);
+        const FrameSurface surface(canvas.dc(), kWhite, 600, 200);
+        if (clip) IntersectClipRect(canvas.dc(), 0, 0, 40, 200);
+        fillRoundRect(canvas.dc(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
+        SelectClipRgn(canvas.dc(), nullptr);
+        return pixelsOf(canvas, 600, 200);
+    };
+    Canvas first(600, 200), whole(600, 200), again(600, 200), alone(600, 200);
+    releaseKeptDrawings();
+    const std::vector<uint32_t> clipped = frame(first, true);
+    EXPECT_EQ(keptDrawingCount(), 0u);
+    alone.fill(kWhite);
+    SetViewportOrgEx(alone.dc(), 80, 0, nullptr);
+    fillRoundRect(alone.dc(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
+    EXPECT_TRUE(frame(whole, false) == pixelsOf(alone, 600, 200));
+    ASSERT_EQ(keptDrawingCount(), 1u);
+    EXPECT_TRUE(frame(again, true) == clipped);
     releaseKeptDrawings();
 }
 
