@@ -54,6 +54,15 @@ void stopRetryTimer() {
 }
 
 void captureClipboardAt(DWORD currentSequence, bool readJustNow);
+void takeClipboardItem(bool checkSequence);
+
+// The clipboard's sequence number. Any number but that of the program's own last write shows
+// that write is no longer on the clipboard.
+DWORD readSequence() {
+    const DWORD sequence = GetClipboardSequenceNumber();
+    if (sequence != gCapture.ownWriteSequence) gCapture.ownWriteMayBeCurrent = false;
+    return sequence;
+}
 
 // The protection test over a list already taken.
 bool isProtectedItemIn(const ClipboardFormats& formats) {
@@ -144,18 +153,29 @@ void dropPendingCapture() {
 bool isProtectedClipboardItem() { return isProtectedItemIn(ClipboardFormats()); }
 
 void onClipboardUpdate() {
-    gCapture.pendingSequence = GetClipboardSequenceNumber();
     gCapture.captureRetriesLeft = kCaptureRetries;
     // A press that began before the history changed must not complete on a row that moved.
     if (gInteraction.pressedId != -1) {
         ReleaseCapture();
         gInteraction.pressedId = -1;
     }
+    // The sequence number tells the program's own write apart and is kept for a later attempt.
+    // While no write of the program can be on the clipboard and the clipboard is read at once, it
+    // is not needed (asking for it is a trip to the window server): the change is another
+    // program's, and whatever copy is newest is read. One made meanwhile brings its own
+    // notification, which reads it again; an equal item only moves to the front.
+    if (gCapture.historyOn && !gCapture.ownWriteMayBeCurrent && !modalScreenOpen()) {
+        stopRetryTimer();
+        gCapture.pendingSequence = 0;  // read only if the clipboard cannot be opened now
+        takeClipboardItem(false);
+        return;
+    }
+    gCapture.pendingSequence = readSequence();
     // The sequence number was read a moment ago in this same message: it is the current one.
     captureClipboardAt(gCapture.pendingSequence, true);
 }
 
-void captureClipboard() { captureClipboardAt(GetClipboardSequenceNumber(), false); }
+void captureClipboard() { captureClipboardAt(readSequence(), false); }
 
 namespace {
 
@@ -173,12 +193,21 @@ void captureClipboardAt(DWORD currentSequence, bool readJustNow) {
         gCapture.retryTimerArmed = SetTimer(gShell.mainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr) != 0;
         return;
     }
+    // A number read in this same message is still the current one as far as any check could tell:
+    // a copy made between that read and the opening brings its own notification, which takes it
+    // again.
+    takeClipboardItem(!readJustNow);
+}
 
+// Capture from the opening of the clipboard on. With checkSequence, the change must still be the
+// pending one once the clipboard is open.
+void takeClipboardItem(bool checkSequence) {
     UINT format = 0;
     std::optional<std::vector<uint8_t>> block;
     {
         ClipboardGuard clipboard(gShell.mainWindow);
         if (!clipboard.isOpen()) {
+            if (gCapture.pendingSequence == 0) gCapture.pendingSequence = readSequence();  // kept for the retries
             if (consumeCaptureRetry(gCapture.captureRetriesLeft)) {
                 gCapture.retryTimerArmed =
                     SetTimer(gShell.mainWindow, CaptureRetryTimer, kCaptureRetryDelayMs, nullptr) != 0;
@@ -188,10 +217,7 @@ void captureClipboardAt(DWORD currentSequence, bool readJustNow) {
             }
             return;
         }
-        // A number read in this same message is still the current one as far as any check could
-        // tell: a copy made between that read and the opening brings its own notification, which
-        // takes it again (an equal item only moves to the front).
-        if (!readJustNow && GetClipboardSequenceNumber() != gCapture.pendingSequence) return;
+        if (checkSequence && readSequence() != gCapture.pendingSequence) return;
         const ClipboardFormats formats;
         if (isProtectedItemIn(formats)) return;
         format = preferredFormatIn(formats);

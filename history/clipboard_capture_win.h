@@ -20,7 +20,9 @@ void disableCapture();
 // Drops the change waiting to be captured and its retries (Clear history, and the switch above).
 void dropPendingCapture();
 
-// WM_CLIPBOARDUPDATE: takes the new sequence number as pending, with a fresh set of retries.
+// WM_CLIPBOARDUPDATE: a fresh set of retries for the change. Its sequence number is taken as
+// pending when the program's own write may be on the clipboard, history is paused or the change
+// must wait; otherwise the clipboard is read at once without it.
 void onClipboardUpdate();
 // Reads the pending clipboard change into the history; also each tick of CaptureRetryTimer.
 void captureClipboard();

@@ -47,6 +47,7 @@ void recordOwnClipboardWrite() {
     // checked after the number was read, proves the number is ours.
     const DWORD sequence = GetClipboardSequenceNumber();
     gCapture.ownWriteSequence = GetClipboardOwner() == gShell.mainWindow ? sequence : 0;
+    gCapture.ownWriteMayBeCurrent = gCapture.ownWriteSequence != 0;
 }
 
 std::u16string readClipboardText() {

@@ -73,11 +73,11 @@ protected:
         ASSERT_NE(listener, nullptr);
         ASSERT_TRUE(gCapture.listenerRegistered);
         // Let a notification of an earlier test land before the state is reset.
-        const DWORD sequence = GetClipboardSequenceNumber();
-        waitFor([&] { return gCapture.pendingSequence == sequence; }, 2000);
+        notificationsTaken();
         gCapture.historyOn = true;
         gShell.modalActive = false;
         gCapture.ownWriteSequence = 0;
+        gCapture.ownWriteMayBeCurrent = false;
         currentPage = 0;
         gInteraction = InteractionState{};
         statusText.clear();
@@ -91,15 +91,22 @@ protected:
         KillTimer(listener, CaptureRetryTimer);
     }
 
+    // Waits until this thread holds no clipboard notification for the listener any more: the
+    // system queues it before the writer's CloseClipboard returns, so one for a change already
+    // made has then been handled.
+    static bool notificationsTaken() {
+        return waitFor([] {
+            MSG message;
+            return !PeekMessageW(&message, listener, WM_CLIPBOARDUPDATE, WM_CLIPBOARDUPDATE, PM_NOREMOVE);
+        });
+    }
+
     // Runs the driver and waits until the listener has handled the notification of its change;
     // capture has then made its first attempt.
     static testing::AssertionResult copiedBy(const std::wstring& arguments) {
         const DWORD code = runDriver(arguments);
         if (code != 0) return testing::AssertionFailure() << "driver exit code " << code;
-        const DWORD sequence = GetClipboardSequenceNumber();
-        if (!waitFor([&] { return gCapture.pendingSequence == sequence; })) {
-            return testing::AssertionFailure() << "no clipboard notification for sequence " << sequence;
-        }
+        if (!notificationsTaken()) return testing::AssertionFailure() << "the clipboard notification stayed queued";
         return testing::AssertionSuccess();
     }
 
@@ -241,7 +248,9 @@ TEST_F(ClipboardCapture, NothingIsStoredWhilePaused) {
 }
 
 TEST_F(ClipboardCapture, TheProgramsOwnWriteIsSkipped) {
-    // Written the way the program writes: CF_UNICODETEXT, then the sequence number recorded.
+    // Written the way the program writes: CF_UNICODETEXT, then the write recorded as its own, as
+    // recordOwnClipboardWrite records it (that needs the main window as owner, and a window of
+    // this thread as owner would hold up the driver's next write while the thread waits for it).
     ASSERT_TRUE(OpenClipboard(nullptr));
     EmptyClipboard();
     const std::vector<uint8_t> bytes = textBlock(u"written by the program");
@@ -254,15 +263,22 @@ TEST_F(ClipboardCapture, TheProgramsOwnWriteIsSkipped) {
     CloseClipboard();
     ASSERT_TRUE(placed);
     gCapture.ownWriteSequence = GetClipboardSequenceNumber();
+    gCapture.ownWriteMayBeCurrent = true;
 
-    ASSERT_TRUE(waitFor([] { return gCapture.pendingSequence == gCapture.ownWriteSequence; }));
+    ASSERT_TRUE(notificationsTaken());
+    EXPECT_EQ(gCapture.pendingSequence, gCapture.ownWriteSequence);  // looked at, and known for ours
     expectFirstAttemptFinished();
     EXPECT_EQ(clipCount(gClipHistory), 0u);
 
-    // Another program's next copy is taken as usual.
+    // Other programs' next copies are taken as usual: the first shows the write is gone, the
+    // second is read without asking for its number.
     ASSERT_TRUE(copiedBy(L"set-text \"from elsewhere\""));
     ASSERT_EQ(clipCount(gClipHistory), 1u);
     EXPECT_EQ(clipAt(gClipHistory, 0)->preview, u"from elsewhere");
+    EXPECT_FALSE(gCapture.ownWriteMayBeCurrent);
+    ASSERT_TRUE(copiedBy(L"set-text \"from elsewhere again\""));
+    ASSERT_EQ(clipCount(gClipHistory), 2u);
+    EXPECT_EQ(clipAt(gClipHistory, 0)->preview, u"from elsewhere again");
 }
 
 // Waits until another program holds the clipboard open. Probed with a window: Wine lets a second

@@ -119,6 +119,7 @@ TEST_F(ClipboardIo, ACopyInTheGapAfterAWriteIsNotTakenForTheProgramsOwn) {
     ASSERT_EQ(statusText, u"Copied to the clipboard.");
     ASSERT_NE(gCapture.ownWriteSequence, 0u);
     EXPECT_EQ(gCapture.ownWriteSequence, GetClipboardSequenceNumber());
+    EXPECT_TRUE(gCapture.ownWriteMayBeCurrent);  // capture asks for the number of the next change
     recordOwnClipboardWrite();  // read again with nothing in between: still ours
     EXPECT_EQ(gCapture.ownWriteSequence, GetClipboardSequenceNumber());
 
@@ -126,6 +127,7 @@ TEST_F(ClipboardIo, ACopyInTheGapAfterAWriteIsNotTakenForTheProgramsOwn) {
     recordOwnClipboardWrite();  // the late read of a write that the copy overtook
     EXPECT_NE(gCapture.ownWriteSequence, GetClipboardSequenceNumber());
     EXPECT_EQ(gCapture.ownWriteSequence, 0u);
+    EXPECT_FALSE(gCapture.ownWriteMayBeCurrent);  // no write of ours is on the clipboard
 }
 
 TEST_F(ClipboardIo, WriteEmptyTextLeavesTheClipboardAlone) {
