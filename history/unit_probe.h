@@ -1,6 +1,6 @@
 #pragma once
-// Sets of UTF-16 code units tested eight at a time (SSE2), for scans that look for a few units in
-// long texts: the search and the sensitive-text test. A set describes a superset of the units
+// Sets of UTF-16 code units tested a vector at a time, for scans that look for a few units in long
+// texts: the search and the sensitive-text test. A set describes a superset of the units
 // wanted; the caller confirms every hit unit by unit, so a loose set costs time, never a result.
 #include "history/case_fold.h"
 
