@@ -174,10 +174,12 @@ void timeCaptures(const char* state, int& number) {
     }
     const double m = median(mainFirst), l = median(listenerFirst);
     const double m2 = median(mainSecond), l2 = median(listenerSecond);
-    std::printf("  capture of a 128 KiB text, window %-9s %7.3f ms   floor %6.3f ms   ratio %5.2f (goal <= 2)"
+    // A shown window repaints its list after each capture; that figure is for comparison only.
+    const bool shown = std::strcmp(state, "shown") == 0;
+    std::printf("  capture of a 128 KiB text, window %-9s %7.3f ms   floor %6.3f ms   ratio %5.2f %s"
                 "   [each first; both second: %.3f / %.3f ms, ratio %.2f; %zu + %zu copies, %d repaints]\n",
-                state, m, l, l > 0 ? m / l : 0.0, m2, l2, l2 > 0 ? m2 / l2 : 0.0, mainFirst.size(),
-                listenerFirst.size(), paints);
+                state, m, l, l > 0 ? m / l : 0.0, shown ? "(with its repaint)" : "(goal <= 2)", m2, l2,
+                l2 > 0 ? m2 / l2 : 0.0, mainFirst.size(), listenerFirst.size(), paints);
 }
 
 // Where a capture's time goes: each step alone, per call, with a 128 KiB text on the clipboard.
