@@ -18,38 +18,38 @@ namespace {
 // Labels of at least this many units are kept (see drawLabel).
 constexpr size_t kKeptLabelUnits = 32;
 
-KeptDrawing boxDrawing(const RoundRectPixels& box, uint32_t fill, int32_t border, uint32_t under, PixelRect area,
-                       POINT origin) {
+// What every kept drawing is keyed on: where it lies and the colour under it.
+KeptDrawing keptAt(uint32_t under, PixelRect area, POINT origin) {
     KeptDrawing kept;
-    kept.box = box;
-    kept.fill = fill;
-    kept.border = border;
     kept.under = under;
     kept.area = area;
     kept.deviceOrigin = origin;
     return kept;
 }
 
+KeptDrawing boxDrawing(const RoundRectPixels& box, uint32_t fill, int32_t border, uint32_t under, PixelRect area,
+                       POINT origin) {
+    KeptDrawing kept = keptAt(under, area, origin);
+    kept.box = box;
+    kept.fill = fill;
+    kept.border = border;
+    return kept;
+}
+
 KeptDrawing iconDrawing(int32_t resource, uint32_t under, PixelRect area, POINT origin) {
-    KeptDrawing kept;
+    KeptDrawing kept = keptAt(under, area, origin);
     kept.icon = resource;
-    kept.under = under;
-    kept.area = area;
-    kept.deviceOrigin = origin;
     return kept;
 }
 
 KeptDrawing labelDrawing(std::u16string_view text, int32_t fontHeight, int32_t weight, uint32_t colour,
                          Align alignment, uint32_t under, PixelRect area, POINT origin) {
-    KeptDrawing kept;
+    KeptDrawing kept = keptAt(under, area, origin);
     kept.fill = colour;
     kept.border = static_cast<int32_t>(alignment);
     kept.text = text;
     kept.fontHeight = fontHeight;
     kept.fontWeight = weight;
-    kept.under = under;
-    kept.area = area;
-    kept.deviceOrigin = origin;
     return kept;
 }
 
