@@ -6,44 +6,12 @@
 #include "ui/gdi_handles_win.h"
 #include "ui/hit_list.h"
 
-#include <optional>
-
 namespace {
 
 // The off-screen bitmap, kept from one WM_PAINT to the next: a memory context and a bitmap of the
 // window's size cost about half a millisecond to make under Wine, as much as clearing and blitting
-// them. Made again when the client size changes. Members end in reverse order: the bitmap is
-// selected out before it is deleted, and the context goes last.
-struct BackBuffer {
-    std::optional<MemoryDc> dc;
-    Bitmap bitmap;
-    std::optional<SelectionGuard> selected;
-    int width = 0;
-    int height = 0;
-
-    void release() {
-        selected.reset();
-        bitmap.reset();
-        dc.reset();
-        width = height = 0;
-    }
-};
-BackBuffer gBackBuffer;
-
-// The back buffer for this size, or nullptr when it cannot be made.
-HDC backBufferFor(HDC compatibleWith, int width, int height) {
-    BackBuffer& buffer = gBackBuffer;
-    if (buffer.dc && buffer.bitmap && buffer.width == width && buffer.height == height) return buffer.dc->get();
-    buffer.release();
-    buffer.dc.emplace(compatibleWith);
-    if (!buffer.dc->get()) return nullptr;
-    buffer.bitmap = Bitmap(CreateCompatibleBitmap(compatibleWith, width, height));
-    if (!buffer.bitmap) return nullptr;
-    buffer.selected.emplace(buffer.dc->get(), buffer.bitmap.get());
-    buffer.width = width;
-    buffer.height = height;
-    return buffer.dc->get();
-}
+// them. Made again when the client size changes.
+OffscreenBitmap gBackBuffer;
 
 }  // namespace
 
@@ -53,7 +21,7 @@ void paintMainWindow(HWND window) {
     GetClientRect(window, &client);
     const int width = client.right - client.left;
     const int height = client.bottom - client.top;
-    HDC memory = backBufferFor(paint.get(), width, height);
+    HDC memory = gBackBuffer.ensure(paint.get(), width, height);
 
     clearHitList();
     if (!memory) {

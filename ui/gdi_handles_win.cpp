@@ -31,3 +31,24 @@ WindowDc::~WindowDc() {
 
 PaintDc::PaintDc(HWND window) : window_(window), dc_(BeginPaint(window, &paint_)) {}
 PaintDc::~PaintDc() { EndPaint(window_, &paint_); }
+
+HDC OffscreenBitmap::ensure(HDC compatibleWith, int width, int height) {
+    if (bitmap_ && width_ == width && height_ == height) return dc_->get();
+    release();
+    dc_.emplace(compatibleWith);
+    if (!dc_->get()) return nullptr;
+    bitmap_ = Bitmap(CreateCompatibleBitmap(compatibleWith, width, height));
+    if (!bitmap_) return nullptr;
+    selected_.emplace(dc_->get(), bitmap_.get());
+    width_ = width;
+    height_ = height;
+    return dc_->get();
+}
+
+void OffscreenBitmap::release() {
+    selected_.reset();
+    bitmap_.reset();
+    dc_.reset();
+    width_ = height_ = 0;
+}
+

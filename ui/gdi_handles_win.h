@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <optional>
 #include <utility>
 
 // Owning wrappers for every GDI handle the program creates. Each one counts itself in and out of
@@ -125,4 +126,26 @@ public:
 private:
     HDC dc_;
     int saved_;
+};
+
+// A memory context with a compatible bitmap selected into it, kept from one use to the next and made
+// again at another size. Members end in reverse order: the bitmap is selected out before it is
+// deleted, and the context goes last.
+class OffscreenBitmap {
+public:
+    // The context holding a width x height bitmap compatible with `compatibleWith`, made when there
+    // is none of that size; nullptr when it cannot be made (tried again at the next call).
+    HDC ensure(HDC compatibleWith, int width, int height);
+    // The context while a bitmap is held, else nullptr.
+    HDC dc() const { return bitmap_ ? dc_->get() : nullptr; }
+    // GDI objects held (they count in gdiLiveObjectCount).
+    size_t objectCount() const { return (dc_ && dc_->get() ? 1 : 0) + (bitmap_ ? 1 : 0); }
+    void release();
+
+private:
+    std::optional<MemoryDc> dc_;
+    Bitmap bitmap_;
+    std::optional<SelectionGuard> selected_;
+    int width_ = 0;
+    int height_ = 0;
 };

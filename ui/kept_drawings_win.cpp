@@ -55,11 +55,8 @@ struct AtlasEntry {
 
 // Kept drawings packed in shelves, left to right, top to bottom; when the atlas is full it starts
 // again empty, at most once a frame (a frame needing more keeps no more).
-// Members end in reverse order: the bitmap is selected out before it is deleted.
 struct DrawingAtlas {
-    std::optional<MemoryDc> dc;
-    Bitmap bitmap;
-    std::optional<SelectionGuard> selected;
+    OffscreenBitmap surface;
     int32_t width = 0, height = 0;  // of the frame it was made for
     int32_t bitsPerPixel = 0;
     bool dibSection = false;
@@ -71,9 +68,7 @@ struct DrawingAtlas {
     uint64_t emptiedInFrame = 0;
 
     void release() {
-        selected.reset();
-        bitmap.reset();
-        dc.reset();
+        surface.release();
         width = height = 0;
         empty();
     }
@@ -148,28 +143,18 @@ bool beginKeptDrawingsFrame(HDC dc, int width, int height) {
         atlas.layoutDpi = gLayout.layoutDpi;
         atlas.palette = gPalette;
     }
-    if (!atlas.bitmap) {
-        // Compatible with the frame's context: a bitmap of the same format (a DIB section when the
-        // frame draws into one), so the copy moves pixels unchanged.
-        atlas.release();
-        atlas.width = width;
-        atlas.height = height;
-        atlas.dc.emplace(dc);
-        if (!atlas.dc->get()) return false;
-        atlas.bitmap = Bitmap(CreateCompatibleBitmap(dc, atlas.atlasWidth(), atlas.atlasHeight()));
-        if (!atlas.bitmap) return false;  // tried again next frame
-        atlas.selected.emplace(atlas.dc->get(), atlas.bitmap.get());
-    }
-    return true;
+    // Compatible with the frame's context: a bitmap of the same format (a DIB section when the frame
+    // draws into one), so the copy moves pixels unchanged. Tried again next frame when it fails.
+    return atlas.surface.ensure(dc, atlas.atlasWidth(), atlas.atlasHeight()) != nullptr;
 }
 
 bool copyKeptDrawing(HDC dc, const KeptDrawing& kept) {
     DrawingAtlas& atlas = gAtlas;
-    if (!atlas.bitmap || !liesWhollyVisible(dc, kept.area)) return false;
+    if (!atlas.surface.dc() || !liesWhollyVisible(dc, kept.area)) return false;
     const DrawingKey key = keyOf(kept);
     for (const AtlasEntry& entry : atlas.entries) {
         if (!(entry.key == key) || entry.text != kept.text) continue;
-        return BitBlt(dc, kept.area.left, kept.area.top, key.width, key.height, atlas.dc->get(), entry.x, entry.y,
+        return BitBlt(dc, kept.area.left, kept.area.top, key.width, key.height, atlas.surface.dc(), entry.x, entry.y,
                       SRCCOPY) != FALSE;
     }
     return false;
@@ -177,16 +162,16 @@ bool copyKeptDrawing(HDC dc, const KeptDrawing& kept) {
 
 void keepDrawing(HDC dc, const KeptDrawing& kept) {
     DrawingAtlas& atlas = gAtlas;
-    if (!atlas.bitmap || !liesWhollyVisible(dc, kept.area)) return;
+    if (!atlas.surface.dc() || !liesWhollyVisible(dc, kept.area)) return;
     const DrawingKey key = keyOf(kept);
     const std::optional<POINT> at = place(atlas, key.width, key.height);
     if (!at) return;
-    if (BitBlt(atlas.dc->get(), at->x, at->y, key.width, key.height, dc, kept.area.left, kept.area.top, SRCCOPY))
+    if (BitBlt(atlas.surface.dc(), at->x, at->y, key.width, key.height, dc, kept.area.left, kept.area.top, SRCCOPY))
         atlas.entries.push_back({key, std::u16string(kept.text), at->x, at->y});
 }
 
 size_t keptDrawingCount() { return gAtlas.entries.size(); }
 
-size_t keptDrawingsObjectCount() { return (gAtlas.dc && gAtlas.dc->get() ? 1 : 0) + (gAtlas.bitmap ? 1 : 0); }
+size_t keptDrawingsObjectCount() { return gAtlas.surface.objectCount(); }
 
 void releaseKeptDrawings() { gAtlas.release(); }
