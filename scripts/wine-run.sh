@@ -13,12 +13,6 @@ if [ -n "${TARNWELL_DPI:-}" ] && [ "$TARNWELL_DPI" != 96 ]; then
   sed -i "/^\[Control Panel\\\\\\\\Desktop\]/a \"LogPixels\"=dword:$(printf %08x "$TARNWELL_DPI")" "$WINEPREFIX/user.reg"
 fi
 start_xvfb "${TARNWELL_SCREEN:-1366x768}"
-# TARNWELL_DPI: the system DPI of this prefix (Wine reads LogPixels when its server starts).
-if [ -n "${TARNWELL_DPI:-}" ]; then
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$TARNWELL_DPI" /f >/dev/null 2>&1
-  wineserver -k 2>/dev/null
-  wineserver -w
-fi
 cleanup() {
   WINEPREFIX=$work/prefix wineserver -k 2>/dev/null
   stop_xvfb
