@@ -146,8 +146,7 @@ void disableCapture() {
 
 void dropPendingCapture() {
     gCapture.pendingSequence = 0;
-    KillTimer(gShell.mainWindow, CaptureRetryTimer);
-    gCapture.retryTimerArmed = false;
+    stopRetryTimer();
 }
 
 bool isProtectedClipboardItem() { return isProtectedItemIn(ClipboardFormats()); }
