@@ -3,6 +3,10 @@
 #include <cstddef>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // How often a lowered unit turns up in ordinary text, higher for more common (English letter

@@ -8,9 +8,6 @@
 #include <cstdint>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 struct UnitProbe {
     enum class Kind : uint8_t { Equal, CaseBit, AtMost };
@@ -45,16 +42,3 @@ struct TwoUnitTest {
     bool matches(char16_t unit) const { return char16_t(unit | orBits) == a || unit == b; }
 };
 TwoUnitTest twoUnitTestFor(const std::vector<UnitProbe>& probes);
-
-#if defined(__SSE2__)
-struct TwoUnitLanes {
-    __m128i orBits, a, b;
-    explicit TwoUnitLanes(const TwoUnitTest& test)
-        : orBits(_mm_set1_epi16(static_cast<short>(test.orBits))),
-          a(_mm_set1_epi16(static_cast<short>(test.a))),
-          b(_mm_set1_epi16(static_cast<short>(test.b))) {}
-    __m128i operator()(__m128i block) const {
-        return _mm_or_si128(_mm_cmpeq_epi16(_mm_or_si128(block, orBits), a), _mm_cmpeq_epi16(block, b));
-    }
-};
-#endif
