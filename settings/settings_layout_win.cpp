@@ -10,10 +10,14 @@ namespace {
 
 int32_t scaled(const SettingsState& state, int32_t v) { return MulDiv(v, state.scale, 96); }
 
-SettingsControl* controlRecord(SettingsState& state, int32_t id) {
-    for (SettingsControl& control : state.controls)
+// Every control is recorded as it is made, so this is the one lookup.
+const SettingsControl* findControl(const SettingsState& state, int32_t id) {
+    for (const SettingsControl& control : state.controls)
         if (control.id == id) return &control;
     return nullptr;
+}
+SettingsControl* controlRecord(SettingsState& state, int32_t id) {
+    return const_cast<SettingsControl*>(findControl(state, id));
 }
 
 // Buttons are placed without a repaint of their own: the layout pass ends by repainting the window,
@@ -117,9 +121,8 @@ void layoutSettingsPage(SettingsState& state) {
 }  // namespace
 
 HWND settingsControl(const SettingsState& state, int32_t id) {
-    for (const SettingsControl& control : state.controls)
-        if (control.id == id) return control.window;
-    return state.window ? GetDlgItem(state.window, id) : nullptr;
+    const SettingsControl* control = findControl(state, id);
+    return control ? control->window : nullptr;
 }
 
 void layoutSettings(SettingsState& state) {
