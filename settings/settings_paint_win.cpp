@@ -172,11 +172,11 @@ ControlKind kindOf(int32_t id) {
 }
 
 
-// One control's look, in its own client pixels (item state as the button reports it to its owner).
+// One control's look, in its own client pixels (item state as the button reports it to its owner),
+// inside a PaintSession on dc.
 void drawSettingsControl(const SettingsState& state, HDC dc, HWND control, int32_t id, int32_t width, int32_t height,
                          UINT itemState) {
     const SettingsPalette& p = state.colours;
-    const PaintSession session(dc);
     const Canvas c{dc, state.scale};
     const int32_t w = MulDiv(width, 96, state.scale);
     const int32_t h = MulDiv(height, 96, state.scale);
@@ -255,7 +255,7 @@ void drawSettingsControl(const SettingsState& state, HDC dc, HWND control, int32
 }
 
 // The buttons as they draw themselves, into the page's bitmap at their places, so that a repaint of
-// the page needs no paint cycle of every button window as well.
+// the page needs no paint cycle of every button window as well. Inside the page's PaintSession.
 void drawButtonsIntoPage(const SettingsState& state, HDC dc) {
     for (const SettingsControl& control : state.controls) {
         if (!control.shown || control.id == settings_id::search) continue;
@@ -265,10 +265,12 @@ void drawButtonsIntoPage(const SettingsState& state, HDC dc) {
         if (buttonState & BST_PUSHED) itemState |= ODS_SELECTED;
         if (!IsWindowEnabled(control.window)) itemState |= ODS_DISABLED;
         const int32_t width = control.rect.right - control.rect.left, height = control.rect.bottom - control.rect.top;
-        SavedDcState saved(dc);
         SetViewportOrgEx(dc, control.rect.left, control.rect.top, nullptr);
         IntersectClipRect(dc, 0, 0, width, height);
         drawSettingsControl(state, dc, control.window, control.id, width, height, itemState);
+        // The page's context has no clip of its own.
+        SelectClipRgn(dc, nullptr);
+        SetViewportOrgEx(dc, 0, 0, nullptr);
     }
 }
 
@@ -289,8 +291,8 @@ void paintSettingsWindow(SettingsState& state) {
             paintWelcome(state, canvas);
         else
             paintSettings(state, canvas);
+        drawButtonsIntoPage(state, memory.get());
     }
-    drawButtonsIntoPage(state, memory.get());
     // The paint context leaves the buttons out (the window clips its children); this one covers them.
     // Only the search field, which draws its own text, is left alone.
     const WindowDc window(state.window, DCX_CACHE | DCX_CLIPSIBLINGS);
@@ -302,6 +304,7 @@ void paintSettingsWindow(SettingsState& state) {
 }
 
 void paintSettingsControl(const SettingsState& state, const DRAWITEMSTRUCT& item) {
+    const PaintSession session(item.hDC);
     drawSettingsControl(state, item.hDC, item.hwndItem, static_cast<int32_t>(item.CtlID), item.rcItem.right,
                         item.rcItem.bottom, item.itemState);
 }
