@@ -24,7 +24,6 @@ bool writeDword(const std::wstring& keyPath, const wchar_t* name, uint32_t value
 }
 
 std::wstring suiteKey() { return toWide(gPreferences.suiteKeyPath); }
-std::wstring programKey() { return toWide(kProgramKeyPath); }
 
 std::u16string runningProgramPath() {
     std::vector<wchar_t> buffer(32768, L'\0');
@@ -33,6 +32,11 @@ std::u16string runningProgramPath() {
 }
 
 }  // namespace
+
+const std::wstring& programKey() {
+    static const std::wstring key = toWide(kProgramKeyPath);
+    return key;
+}
 
 void loadPreferences(const std::u16string& productName, int32_t productLetter) {
     gPreferences.productName = productName;

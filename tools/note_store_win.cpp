@@ -2,6 +2,7 @@
 
 #include "base/registry_read_win.h"
 #include "base/utf16_win.h"
+#include "settings/preference_store_win.h"
 #include "settings/preferences.h"
 #include "tools/note_format.h"
 
@@ -12,10 +13,6 @@
 
 namespace {
 
-const std::wstring& programKey() {
-    static const std::wstring key = toWide(kProgramKeyPath);
-    return key;
-}
 const std::wstring& valueName() {
     static const std::wstring name = toWide(kNotebookValue);
     return name;
