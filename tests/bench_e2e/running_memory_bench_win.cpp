@@ -5,41 +5,19 @@
 // Wine reports only the working set of another process, so that is the figure there.
 #include "e2e/clipboard_user_win.h"
 #include "e2e/tarnwell_app.h"
+#include "support/clipboard_probe_win.h"
 #include "support/test_env_win.h"
 
 #include <windows.h>
 #include <psapi.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
 
 constexpr int kTexts = 50;
 constexpr size_t kUnits = 65'535;  // with its NUL, a 128 KiB block
-
-bool copyText(const std::wstring& text) {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        if (OpenClipboard(nullptr)) {
-            EmptyClipboard();
-            HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-            bool ok = false;
-            if (block) {
-                if (void* p = GlobalLock(block)) {
-                    std::memcpy(p, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-                    GlobalUnlock(block);
-                    ok = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
-                }
-                if (!ok) GlobalFree(block);
-            }
-            CloseClipboard();
-            return ok;
-        }
-        Sleep(20);
-    }
-    return false;
-}
 
 struct Memory {
     double privateBytes = 0;
@@ -69,14 +47,14 @@ int wmain() {
         return 1;
     }
     // One small copy first, so the list, its fonts and the clipboard's first use are paid for.
-    copyText(L"warm-up");
+    clipboard_probe::setClipboardText(L"warm-up");
     waitFor([&] { return !rowLabels(app.window).empty(); });
     const Memory before = settledMemory(app.process.info.hProcess);
     for (int i = 0; i < kTexts; ++i) {
         const std::wstring head = L"text " + std::to_wstring(i) + L" ";
         std::wstring text = head;
         text.resize(kUnits, wchar_t(L'a' + i % 26));
-        if (!copyText(text)) {
+        if (!clipboard_probe::setClipboardText(text)) {
             std::printf("  copy %d failed\n", i);
             return 1;
         }

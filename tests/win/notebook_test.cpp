@@ -1,7 +1,9 @@
 // The notebook against the real registry and data protection of a fresh Wine prefix, and its editor
 // as a child of a stand-in main window in this process.
 #include "app/pages.h"
+#include "base/utf16_win.h"
 #include "settings/palette.h"
+#include "support/clipboard_probe_win.h"
 #include "support/registry_value_win.h"
 #include "tools/note_editor_win.h"
 #include "tools/note_format.h"
@@ -83,22 +85,7 @@ std::u16string editorText(HWND editor) {
 // Its own visibility flag: the stand-in main window itself is never shown.
 bool shown(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0; }
 
-bool putClipboardText(const std::u16string& text) {
-    if (!OpenClipboard(nullptr)) return false;
-    EmptyClipboard();
-    const size_t bytes = (text.size() + 1) * sizeof(char16_t);
-    bool set = false;
-    if (HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        if (void* target = GlobalLock(block)) {
-            std::memcpy(target, text.c_str(), bytes);
-            GlobalUnlock(block);
-            set = SetClipboardData(CF_UNICODETEXT, block) != nullptr;  // the clipboard owns it from here
-        }
-        if (!set) GlobalFree(block);
-    }
-    CloseClipboard();
-    return set;
-}
+bool putClipboardText(const std::u16string& text) { return clipboard_probe::setClipboardText(toWide(text)); }
 
 // A fresh program key and notebook for each test.
 class NoteStore : public testing::Test {
