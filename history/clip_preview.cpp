@@ -1,5 +1,7 @@
 #include "history/clip_preview.h"
 
+#include "base/code_points.h"
+
 namespace {
 
 // The text of a text entry's payload, without its NUL.
@@ -8,24 +10,27 @@ TextUnits payloadText(const ClipEntry& entry) {
     return {entry.payload.data(), units > 0 ? units - 1 : 0};
 }
 
+// The first `count` units as a preview shows them: controls read as spaces.
+std::u16string shownUnits(TextUnits text, size_t count) {
+    std::u16string shown(count, u'\0');
+    for (size_t i = 0; i < count; ++i) {
+        const char16_t unit = text[i];
+        shown[i] = unit < 32 ? u' ' : unit;
+    }
+    return shown;
+}
+
 }  // namespace
 
-size_t previewHeadLength(TextUnits text, size_t limit) {
-    if (text.size <= limit) return text.size;
-    size_t length = limit;
+size_t previewHeadLength(TextUnits text) {
+    if (text.size <= kPreviewHeadUnits) return text.size;
+    size_t length = kPreviewHeadUnits;
     // A high surrogate whose partner lies beyond the cut would be drawn as a lone unit.
-    if (length > 0 && text[length - 1] >= 0xD800 && text[length - 1] <= 0xDBFF) --length;
+    if (isHighSurrogate(text[length - 1])) --length;
     return length;
 }
 
-std::u16string previewHead(TextUnits text) {
-    std::u16string head(previewHeadLength(text), u'\0');
-    for (size_t i = 0; i < head.size(); ++i) {
-        const char16_t unit = text[i];
-        head[i] = unit < 32 ? u' ' : unit;
-    }
-    return head;
-}
+std::u16string previewHead(TextUnits text) { return shownUnits(text, previewHeadLength(text)); }
 
 bool previewIsCut(const ClipEntry& entry) {
     return entry.format == kClipFormatUnicodeText && payloadText(entry).size > entry.preview.size();
@@ -34,12 +39,7 @@ bool previewIsCut(const ClipEntry& entry) {
 std::u16string wholePreview(const ClipEntry& entry) {
     if (!previewIsCut(entry)) return entry.preview;
     const TextUnits text = payloadText(entry);
-    std::u16string whole(text.size, u'\0');
-    for (size_t i = 0; i < text.size; ++i) {
-        const char16_t unit = text[i];
-        whole[i] = unit < 32 ? u' ' : unit;
-    }
-    return whole;
+    return shownUnits(text, text.size);
 }
 
 TextUnits searchedPreview(const ClipEntry& entry) {

@@ -10,7 +10,7 @@
 inline constexpr size_t kPreviewHeadUnits = 512;
 
 // How many units of `text` the head keeps.
-size_t previewHeadLength(TextUnits text, size_t limit = kPreviewHeadUnits);
+size_t previewHeadLength(TextUnits text);
 // The head of a text's preview: its first units, each below 32 shown as a space.
 std::u16string previewHead(TextUnits text);
 
