@@ -1,16 +1,16 @@
 #include "app/commands_win.h"
 
-#include "app/command_ids.h"
 #include "app/page_switch_win.h"
-#include "app/pages.h"
 #include "app/placement_win.h"
-#include "app/shell_win.h"
+#include "app/tool_commands_win.h"
+#include "base/command_ids.h"
+#include "base/pages.h"
+#include "base/shell_win.h"
 #include "settings/open_settings_win.h"
 #include "settings/palette_win.h"
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
 #include "tools/note_editor_win.h"
-#include "tools/tool_commands_win.h"
 #include "ui/frame_win.h"
 
 #include <windows.h>

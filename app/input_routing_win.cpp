@@ -2,8 +2,8 @@
 
 #include "app/commands_win.h"
 #include "app/key_routing.h"
-#include "app/pages.h"
-#include "app/shell_win.h"
+#include "base/pages.h"
+#include "base/shell_win.h"
 #include "tools/qr_view_win.h"
 #include "ui/hit_list.h"
 #include "ui/interaction_state.h"

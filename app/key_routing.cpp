@@ -1,6 +1,6 @@
 #include "app/key_routing.h"
 
-#include "app/pages.h"
+#include "base/pages.h"
 
 std::optional<FunctionKey> functionKey(int32_t virtualKey, bool modal, bool autoRepeat) {
     if (virtualKey != vk::f2 && virtualKey != vk::f10) return std::nullopt;

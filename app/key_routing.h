@@ -1,7 +1,7 @@
 #pragma once
 // The decisions behind the main window's keys and mouse buttons, apart from the messages that carry
 // them, so host tests can read them.
-#include "app/command_ids.h"
+#include "base/command_ids.h"
 #include "ui/hit_list.h"
 
 #include <cstdint>

@@ -1,15 +1,16 @@
 #include "app/main_window_win.h"
+#include "app/placement_win.h"
 
-#include "app/command_ids.h"
 #include "app/input_routing_win.h"
-#include "app/previous_window_win.h"
-#include "app/shell_win.h"
 #include "app/startup_win.h"
 #include "app/window_paint_win.h"
+#include "base/command_ids.h"
+#include "base/shell_win.h"
 #include "base/window_ids.h"
 #include "history/clipboard_capture_win.h"
 #include "history/history_commands_win.h"
 #include "history/paste_back_win.h"
+#include "history/previous_window_win.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
 #include "tools/color_picker_win.h"
@@ -72,12 +73,12 @@ LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_TIMER:
-        if (wParam == EdgePollTimer) pollTopEdge();
+        if (wParam == EdgePollTimer && pollTopEdge()) showAtTopCenter();
         if (wParam == RepaintTimer) onRepaintTick(window);
         return 0;
     case WM_HOTKEY:
         // The hot-key id is not examined: the window registers only one.
-        runClipboardCommand(cmd::hotKey);
+        showAtTopCenter();
         invalidateMain();
         return 0;
     case WM_KEYDOWN:

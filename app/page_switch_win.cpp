@@ -1,8 +1,8 @@
 #include "app/page_switch_win.h"
 
-#include "app/command_ids.h"
-#include "app/pages.h"
-#include "app/shell_win.h"
+#include "base/command_ids.h"
+#include "base/pages.h"
+#include "base/shell_win.h"
 #include "tools/color_picker_win.h"
 #include "tools/note_editor_win.h"
 #include "tools/qr_view_win.h"

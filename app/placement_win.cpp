@@ -1,12 +1,12 @@
 #include "app/placement_win.h"
 
-#include "app/hot_key_state.h"
 #include "app/page_switch_win.h"
-#include "app/previous_window_win.h"
-#include "app/shell_win.h"
 #include "app/window_placement.h"
+#include "base/hot_key_state.h"
+#include "base/shell_win.h"
 #include "base/window_ids.h"
 #include "history/clip_list.h"
+#include "history/previous_window_win.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
 

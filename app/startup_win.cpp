@@ -1,13 +1,13 @@
 #include "app/startup_win.h"
 
 #include "app/commands_win.h"
-#include "app/previous_window_win.h"
-#include "app/shell_win.h"
+#include "base/shell_win.h"
 #include "history/clipboard_capture_win.h"
+#include "history/previous_window_win.h"
 #include "settings/preference_store_win.h"
+#include "settings/preferences.h"
 #include "tools/note_editor_win.h"
 #include "tools/notebook_win.h"
-#include "settings/preferences.h"
 #include "ui/accessibility_win.h"
 
 void initAfterCreate() {

@@ -1,10 +1,11 @@
 #include "app/window_paint_win.h"
 
-#include "ui/kept_drawings_win.h"
+#include "app/page_paint_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/frame_win.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/hit_list.h"
+#include "ui/kept_drawings_win.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ void paintMainWindow(HWND window) {
     if (!memory) {
         // No bitmap (out of GDI memory): the frame is still laid out, so clicks keep working.
         MemoryDc scratch(paint.get());
-        paintFrame(scratch.get(), width, height);
+        paintFrame(scratch.get(), width, height, paintPage);
         return;
     }
-    paintFrame(memory, width, height);
+    paintFrame(memory, width, height, paintPage);
 
     BitBlt(paint.get(), 0, 0, width, height, memory, 0, 0, SRCCOPY);
 }

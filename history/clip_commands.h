@@ -1,5 +1,5 @@
 #pragma once
-#include "app/command_ids.h"
+#include "base/command_ids.h"
 #include "history/clip_history.h"
 #include "ui/hit_list.h"
 

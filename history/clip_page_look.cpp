@@ -1,6 +1,6 @@
 #include "history/clip_page_look.h"
 
-#include "app/command_ids.h"
+#include "base/command_ids.h"
 
 BoxLook clipRowCardLook(const Palette& palette, const InteractionState& state, int32_t row) {
     const int32_t id = cmd::useClipRow + row;

@@ -1,7 +1,7 @@
 #include "history/clipboard_capture_win.h"
 
-#include "app/pages.h"
-#include "app/shell_win.h"
+#include "base/pages.h"
+#include "base/shell_win.h"
 #include "base/utf16_win.h"
 #include "history/capture_rules.h"
 #include "history/capture_services_win.h"

@@ -1,13 +1,13 @@
 #include "history/clipboard_io_win.h"
 
-#include "app/previous_window_win.h"
-#include "app/shell_win.h"
+#include "base/shell_win.h"
 #include "history/capture_state_win.h"
 #include "history/clip_history.h"
 #include "history/clipboard_guard_win.h"
 #include "history/clipboard_text.h"
 #include "history/paste_back_win.h"
 #include "history/paste_guard.h"
+#include "history/previous_window_win.h"
 #include "ui/widget_text.h"
 
 #include <cstring>

@@ -1,8 +1,7 @@
 #include "history/history_commands_win.h"
 
-#include "app/pages.h"
-#include "app/placement_win.h"
-#include "app/shell_win.h"
+#include "base/pages.h"
+#include "base/shell_win.h"
 #include "base/utf16_win.h"
 #include "history/capture_state_win.h"
 #include "history/clip_commands.h"
@@ -137,12 +136,11 @@ void runClipboardCommand(int32_t id) {
         if (gList.listPage < INT32_MAX) ++gList.listPage;
         return;
     case cmd::smartPaste: runSmartPaste(); return;
-    case cmd::hotKey: showAtTopCenter(); return;
     default: runRowCommand(id); return;
     }
 }
 
-void pollTopEdge() {
+bool pollTopEdge() {
     TopEdgeGateInputs in;
     in.modalActive = gShell.modalActive;
     in.buttonPressed = gInteraction.pressedId != kNoCommand;
@@ -152,24 +150,24 @@ void pollTopEdge() {
     in.historyOn = gCapture.historyOn;
     in.mainWindowInFront = GetForegroundWindow() == gShell.mainWindow;
     const TopEdgeGate gate = topEdgeGate(in);
-    if (gate == TopEdgeGate::Nothing) return;
+    if (gate == TopEdgeGate::Nothing) return false;
 
     if (removeExpiredClips(gClipHistory, GetTickCount64(), gAppSettings.expiryMinutes)) {
         forgetVisibleClips(gList);
         if (currentPage == 0) gInteraction.selectedId = kNoCommand;
         invalidateMain();
     }
-    if (gate == TopEdgeGate::SweepOnly) return;
+    if (gate == TopEdgeGate::SweepOnly) return false;
 
     POINT pointer{};
-    if (!GetCursorPos(&pointer)) return;
+    if (!GetCursorPos(&pointer)) return false;
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
-    if (!GetMonitorInfoW(MonitorFromPoint(pointer, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    if (!GetMonitorInfoW(MonitorFromPoint(pointer, MONITOR_DEFAULTTONEAREST), &monitor)) return false;
     const RECT& m = monitor.rcMonitor;  // the full monitor, not its work area
     const bool inZone = inTopEdgeZone({pointer.x, pointer.y}, {m.left, m.top, m.right, m.bottom},
                                       GetAsyncKeyState(VK_LBUTTON));
-    if (advanceTopEdgeDwell(edgeDwellStart, inZone, GetTickCount64())) showAtTopCenter();
+    return advanceTopEdgeDwell(edgeDwellStart, inZone, GetTickCount64());
 }
 
 bool routeClipboardPageKey(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -8,8 +8,9 @@
 // dispatcher repaints afterwards.
 void runClipboardCommand(int32_t id);
 
-// Timer 1: expire old clips, and open the window when the pointer rests at a monitor's top centre.
-void pollTopEdge();
+// Timer 1: expires old clips and follows the pointer at the monitors' top centres. True when the
+// pointer has rested there long enough for the window to be shown.
+bool pollTopEdge();
 
 // The Clipboard page's keys in the routing step: Ctrl + Shift + V, Esc, Ctrl + 1..9 and the typed
 // characters of the search. True when handled.

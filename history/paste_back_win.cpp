@@ -1,6 +1,6 @@
 #include "history/paste_back_win.h"
 
-#include "app/shell_win.h"
+#include "base/shell_win.h"
 #include "history/capture_state_win.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Runs every test layer: the include-circle check, the sanitized host tests of the portable core, a
-# short fuzzing pass, and the Windows-built tests (Win32 glue and end to end) under Wine, each in its
-# own prefix and display.
+# Runs every test layer: the include-circle and folder-layer checks, the sanitized host tests of the
+# portable core, a short fuzzing pass, and the Windows-built tests (Win32 glue and end to end) under
+# Wine, each in its own prefix and display.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/wine-lib.sh"
@@ -10,6 +10,9 @@ failed=0
 
 echo "== include circles among the program's modules"
 python3 "$root/scripts/include-cycles.py" || failed=1
+
+echo "== folder layers: no include runs up a layer"
+python3 "$root/scripts/folder-layers.py" || failed=1
 
 echo "== host unit tests (ASan + UBSan)"
 ctest --test-dir "$root/build/host" --output-on-failure -j "$jobs" || failed=1

@@ -1,7 +1,7 @@
 #include "smartpaste/smart_paste_dialog_layout.h"
 
-#include "ui/layout_scale.h"
 #include "base/muldiv.h"
+#include "ui/layout_scale.h"
 
 #include <algorithm>
 

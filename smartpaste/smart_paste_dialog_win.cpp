@@ -1,6 +1,6 @@
 #include "smartpaste/smart_paste_dialog_win.h"
 
-#include "app/shell_win.h"
+#include "base/shell_win.h"
 #include "base/utf16_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"

@@ -1,7 +1,7 @@
 #include "smartpaste/smart_paste_offer.h"
 
-#include "history/sensitive_text.h"
 #include "base/ascii_lower.h"
+#include "history/sensitive_text.h"
 #include "smartpaste/hex_color.h"
 #include "smartpaste/line_lists.h"
 #include "smartpaste/single_line.h"

@@ -1,11 +1,11 @@
 #include "smartpaste/smart_paste_run_win.h"
 
-#include "app/previous_window_win.h"
-#include "app/shell_win.h"
+#include "base/shell_win.h"
 #include "history/clipboard_capture_win.h"
 #include "history/clipboard_guard_win.h"
 #include "history/clipboard_io_win.h"
 #include "history/paste_back_win.h"
+#include "history/previous_window_win.h"
 #include "smartpaste/char_class.h"
 #include "smartpaste/smart_paste_dialog_layout.h"
 #include "smartpaste/smart_paste_dialog_win.h"

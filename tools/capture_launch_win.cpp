@@ -1,6 +1,6 @@
 #include "tools/capture_launch_win.h"
 
-#include "app/shell_win.h"
+#include "base/shell_win.h"
 #include "ui/widget_text.h"
 
 #include <windows.h>

@@ -1,6 +1,6 @@
 #include "tools/color_picker_win.h"
 
-#include "app/shell_win.h"
+#include "base/shell_win.h"
 #include "history/clipboard_io_win.h"
 #include "tools/color_picker.h"
 

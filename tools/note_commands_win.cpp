@@ -1,7 +1,7 @@
 #include "tools/note_commands_win.h"
 
-#include "app/command_ids.h"
-#include "app/shell_win.h"
+#include "base/command_ids.h"
+#include "base/shell_win.h"
 #include "history/clipboard_io_win.h"
 #include "tools/note_editor_win.h"
 #include "tools/note_store_win.h"

@@ -1,8 +1,8 @@
 #include "tools/note_editor_win.h"
 
-#include "app/command_ids.h"
-#include "app/pages.h"
-#include "app/shell_win.h"
+#include "base/command_ids.h"
+#include "base/pages.h"
+#include "base/shell_win.h"
 #include "base/utf16_win.h"
 #include "history/clipboard_io_win.h"
 #include "settings/palette.h"

@@ -1,6 +1,6 @@
 #include "tools/notebook_page_win.h"
 
-#include "app/command_ids.h"
+#include "base/command_ids.h"
 #include "settings/palette.h"
 #include "tools/note_format.h"
 #include "tools/notebook_win.h"

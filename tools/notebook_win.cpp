@@ -1,6 +1,6 @@
 #include "tools/notebook_win.h"
 
-#include "app/shell_win.h"
+#include "base/shell_win.h"
 #include "base/utf16_win.h"
 #include "tools/note_store_win.h"
 #include "ui/widget_text.h"

@@ -1,6 +1,6 @@
 #include "tools/qr_view_win.h"
 
-#include "app/command_ids.h"
+#include "base/command_ids.h"
 #include "history/clipboard_io_win.h"
 #include "settings/palette.h"
 #include "tools/qr_geometry.h"

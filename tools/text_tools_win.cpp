@@ -1,6 +1,6 @@
 #include "tools/text_tools_win.h"
 
-#include "app/shell_win.h"
+#include "base/shell_win.h"
 #include "base/utf16_win.h"
 #include "history/clipboard_capture_win.h"
 #include "history/clipboard_guard_win.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/command_ids.h"
+#include "base/command_ids.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 // What the Capture, Text tools and Setup pages show: their card texts, rows and hints. The painters
 // draw these; keeping them here lets the texts and the state-dependent captions be checked without
 // a window.
-#include "app/command_ids.h"
+#include "base/command_ids.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "ui/accessibility_win.h"
 
-#include "app/pages.h"
-#include "app/shell_win.h"
+#include "base/pages.h"
+#include "base/shell_win.h"
 #include "base/utf16_win.h"
 #include "ui/accessible_frame.h"
 #include "ui/content_pixels.h"

@@ -1,6 +1,6 @@
 #include "ui/accessible_frame.h"
 
-#include "app/pages.h"
+#include "base/pages.h"
 
 AccessibleRole accessibleRoleFor(CommandId id) {
     if (isPageCommand(id)) return AccessibleRole::PageTab;

@@ -3,7 +3,7 @@
 // order, then the page title and the status line as read-only text. Child ids are 1-based
 // positions in that sequence; 0 is the window's client area itself. The regions change on every
 // paint, so nothing here is kept: each question is answered from the current HitList.
-#include "app/command_ids.h"
+#include "base/command_ids.h"
 #include "ui/hit_list.h"
 #include "ui/interaction_state.h"
 

@@ -1,8 +1,8 @@
 #include "ui/actions_menu.h"
 
-#include "app/command_ids.h"
-#include "app/pages.h"
 #include "base/code_points.h"
+#include "base/command_ids.h"
+#include "base/pages.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 #include "base/utf16_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
-#include "ui/kept_drawings_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/draw_geometry.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/gdiplus_handles_win.h"
+#include "ui/kept_drawings_win.h"
 
 #include <optional>
 

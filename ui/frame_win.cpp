@@ -1,12 +1,11 @@
 #include "ui/frame_win.h"
 
-#include "app/command_ids.h"
-#include "app/pages.h"
-#include "app/shell_win.h"
+#include "base/command_ids.h"
+#include "base/pages.h"
+#include "base/shell_win.h"
 #include "base/utf16_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
-#include "tools/page_paint_win.h"
 #include "ui/actions_menu.h"
 #include "ui/draw_cache_win.h"
 #include "ui/draw_win.h"
@@ -82,7 +81,7 @@ void drawRailItem(HDC dc, const RailGeometry& rail, const RailItem& item) {
                   Align::Left);
 }
 
-void paintFrame(HDC dc, int32_t width, int32_t height) {
+void paintFrame(HDC dc, int32_t width, int32_t height, PagePainter paintPage) {
     {
         Brush background(CreateSolidBrush(swapRedBlue(gPalette.background)));
         RECT all{0, 0, width, height};

@@ -1,7 +1,7 @@
 #include "ui/rail_layout.h"
 
-#include "app/command_ids.h"
-#include "app/pages.h"
+#include "base/command_ids.h"
+#include "base/pages.h"
 
 RailGeometry railGeometry(const LayoutScale& scale, int32_t clientHeight, bool compact) {
     RailGeometry rail{};

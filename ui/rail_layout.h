@@ -1,5 +1,5 @@
 #pragma once
-#include "app/hot_key_state.h"
+#include "base/hot_key_state.h"
 #include "ui/hit_list.h"
 #include "ui/layout_scale.h"
 

@@ -13,7 +13,7 @@
 // Memory: the heap the history holds after 50 captured texts of 128 KiB, counted by this
 // program's operator new, against their payload. Printed, never asserted.
 #include "app/main_window_win.h"
-#include "app/shell_win.h"
+#include "base/shell_win.h"
 #include "history/capture_services_win.h"
 #include "history/capture_state_win.h"
 #include "history/clip_blocks.h"

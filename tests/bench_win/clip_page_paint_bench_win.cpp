@@ -5,11 +5,11 @@
 #include "history/clip_list.h"
 #include "history/clip_page_win.h"
 #include "settings/palette.h"
+#include "tests/bench_win/bench_clock_win.h"
+#include "tests/support/gdi_canvas_win.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/hit_list.h"
 #include "ui/layout_scale.h"
-#include "tests/bench_win/bench_clock_win.h"
-#include "tests/support/gdi_canvas_win.h"
 
 #include <windows.h>
 #include <gdiplus.h>

@@ -7,11 +7,12 @@
 //   frame_paint_bench.exe --dump DIR    also write each case's frame (BMP) and hit regions (TXT)
 //                                       to DIR, to compare the pixels of two builds byte for byte
 //
-// New pages come in through kPages (app/pages.h) by themselves; another window (the settings
+// New pages come in through kPages (base/pages.h) by themselves; another window (the settings
 // window) is one more row in kFrameCases with its own `window` function.
 #include "app/main_window_win.h"
-#include "app/pages.h"
-#include "app/shell_win.h"
+#include "app/page_paint_win.h"
+#include "base/pages.h"
+#include "base/shell_win.h"
 #include "history/capture_services_win.h"
 #include "history/clip_blocks.h"
 #include "history/clip_history.h"
@@ -19,8 +20,10 @@
 #include "settings/open_settings_win.h"
 #include "settings/palette_win.h"
 #include "settings/preference_store_win.h"
-#include "settings/settings_window_win.h"
 #include "settings/preferences.h"
+#include "settings/settings_window_win.h"
+#include "tests/bench_win/bench_clock_win.h"
+#include "tests/support/gdi_canvas_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/draw_win.h"
 #include "ui/frame_win.h"
@@ -29,8 +32,6 @@
 #include "ui/interaction_state.h"
 #include "ui/layout_scale.h"
 #include "ui/widget_text.h"
-#include "tests/bench_win/bench_clock_win.h"
-#include "tests/support/gdi_canvas_win.h"
 
 #include <windows.h>
 #include <gdiplus.h>
@@ -171,7 +172,7 @@ void dumpFrame(const std::wstring& path) {
         // must be what the first one drew.
         for (int frame = 0; frame < 2; ++frame) {
             clearHitList();
-            paintFrame(memory.get(), gWidth, gHeight);
+            paintFrame(memory.get(), gWidth, gHeight, paintPage);
         }
     }
     BITMAPINFO info{};

@@ -2,13 +2,13 @@
 // CJK characters) and for a one-character one, and the encoding itself. Printed, never asserted;
 // run it under Wine with scripts/wine-run.sh build/mingw/qr_view_paint_bench.exe
 #include "settings/palette.h"
+#include "tests/bench_win/bench_clock_win.h"
+#include "tests/support/gdi_canvas_win.h"
 #include "tools/qr_view_win.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/hit_list.h"
 #include "ui/layout_scale.h"
 #include "ui/widget_text.h"
-#include "tests/bench_win/bench_clock_win.h"
-#include "tests/support/gdi_canvas_win.h"
 
 #include <windows.h>
 #include <gdiplus.h>

@@ -1,8 +1,8 @@
 // Smart Paste seen from outside: another program copies, the user presses Ctrl + Shift + V on the
 // Clipboard page, reads and works the dialog; the clipboard shows the result.
 #include "e2e/accessible_reader_win.h"
-#include "e2e/tarnwell_app.h"
 #include "e2e/screen_win.h"
+#include "e2e/tarnwell_app.h"
 #include "support/clipboard_probe_win.h"
 
 #include <gtest/gtest.h>

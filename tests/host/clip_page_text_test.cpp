@@ -1,5 +1,5 @@
-#include "history/clip_page_text.h"
 #include "history/clip_page_look.h"
+#include "history/clip_page_text.h"
 
 #include <gtest/gtest.h>
 

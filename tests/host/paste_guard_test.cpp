@@ -1,5 +1,5 @@
-#include "app/previous_window.h"
 #include "history/paste_guard.h"
+#include "history/previous_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ui/rail_layout.h"
 
-#include "app/hot_key_state.h"
+#include "base/hot_key_state.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The client area's IAccessible, read in-process through AccessibleObjectFromWindow as a screen
 // reader would, over a window whose last frame is set up by hand.
-#include "app/pages.h"
-#include "app/shell_win.h"
+#include "base/pages.h"
+#include "base/shell_win.h"
 #include "support/test_env_win.h"
 #include "ui/accessibility_win.h"
 #include "ui/hit_list.h"

@@ -1,7 +1,7 @@
 // Clipboard capture against the real clipboard: a window of this process listens, as the main
 // window does, and the driver program writes the clipboard as another program would.
-#include "app/pages.h"
-#include "app/shell_win.h"
+#include "base/pages.h"
+#include "base/shell_win.h"
 #include "history/capture_rules.h"
 #include "history/capture_services_win.h"
 #include "history/capture_state_win.h"

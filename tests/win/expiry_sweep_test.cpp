@@ -1,6 +1,6 @@
 // Timer 1's expiry sweep, run as the timer runs it: expired clips go while a menu or dialog of the
 // program is open too; only a held mouse button holds it off.
-#include "app/shell_win.h"
+#include "base/shell_win.h"
 #include "history/clip_history.h"
 #include "history/history_commands_win.h"
 #include "settings/preferences.h"

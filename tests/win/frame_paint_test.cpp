@@ -3,23 +3,24 @@
 // land where they belong.
 #include "app/commands_win.h"
 #include "app/main_window_win.h"
-#include "app/pages.h"
-#include "app/shell_win.h"
+#include "app/page_paint_win.h"
+#include "base/pages.h"
+#include "base/shell_win.h"
 #include "history/clip_list.h"
 #include "settings/palette.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
 #include "support/gdi_canvas_win.h"
-#include "ui/kept_drawings_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/draw_win.h"
 #include "ui/frame_win.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/hit_list.h"
 #include "ui/interaction_state.h"
+#include "ui/kept_drawings_win.h"
 #include "ui/layout_scale.h"
-#include "ui/widgets_win.h"
 #include "ui/widget_text.h"
+#include "ui/widgets_win.h"
 
 #include <gdiplus.h>
 #include <gtest/gtest.h>
@@ -203,7 +204,7 @@ TEST_F(Primitives, StatusLineShowsTheStatusTextOrTheHint) {
 TEST_F(Primitives, FrameDrawsTheRailAndRegistersItsItemsInOrder) {
     Canvas canvas(980, 614);
     currentPage = 2;
-    paintFrame(canvas.dc(), 980, 614);
+    paintFrame(canvas.dc(), 980, 614, paintPage);
     EXPECT_EQ(canvas.pixel(600, 230), gPalette.background);  // between the page's header card and rows
     EXPECT_EQ(canvas.pixel(100, 300), gPalette.rail);
     EXPECT_EQ(canvas.pixel(8, 144 + 20), gPalette.accent);   // the shown page's selection mark
@@ -229,7 +230,7 @@ TEST_F(Primitives, NarrowRailShowsIconsOnly) {
     useLayout(980, 614, true);
     Canvas canvas(980, 614);
     currentPage = 2;
-    paintFrame(canvas.dc(), 980, 614);
+    paintFrame(canvas.dc(), 980, 614, paintPage);
     currentPage = 0;
     EXPECT_EQ(canvas.pixel(30, 300), gPalette.rail);
     EXPECT_EQ(canvas.pixel(100, 230), gPalette.background);
@@ -255,7 +256,7 @@ std::vector<uint32_t> pixelsOf(const Canvas& canvas, int width, int height) {
 std::vector<uint32_t> paintedFrame(int width, int height) {
     Canvas canvas(width, height);
     clearHitList();
-    paintFrame(canvas.dc(), width, height);
+    paintFrame(canvas.dc(), width, height, paintPage);
     return pixelsOf(canvas, width, height);
 }
 

@@ -1,6 +1,6 @@
 // The notebook against the real registry and data protection of a fresh Wine prefix, and its editor
 // as a child of a stand-in main window in this process.
-#include "app/pages.h"
+#include "base/pages.h"
 #include "base/utf16_win.h"
 #include "settings/palette.h"
 #include "support/clipboard_probe_win.h"

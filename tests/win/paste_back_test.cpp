@@ -3,11 +3,11 @@
 // never takes it; in the program itself the main window is in front at that moment, and Wine then
 // reports no focus window for the destination's thread, so the target is refused there (the
 // decisions for that case are covered by the host tables).
-#include "app/previous_window_win.h"
 #include "history/capture_state_win.h"
 #include "history/clip_history.h"
 #include "history/clipboard_io_win.h"
 #include "history/paste_back_win.h"
+#include "history/previous_window_win.h"
 #include "support/clipboard_probe_win.h"
 #include "support/test_env_win.h"
 #include "ui/widget_text.h"

@@ -1,4 +1,4 @@
-#include "app/shell_win.h"
+#include "base/shell_win.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // The Smart Paste run in this process against the real clipboard: a stand-in main window owns the
 // dialog, and a thread timer plays the user inside the dialog's modal loop.
-#include "app/shell_win.h"
+#include "base/shell_win.h"
 #include "history/capture_state_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
 #include "smartpaste/smart_paste_dialog_layout.h"
 #include "smartpaste/smart_paste_run_win.h"
+#include "support/clipboard_probe_win.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/widget_text.h"
-#include "support/clipboard_probe_win.h"
 
 #include <shlobj.h>
 

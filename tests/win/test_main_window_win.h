@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "app/main_window_win.h"
-#include "app/shell_win.h"
+#include "base/shell_win.h"
 
 #include <cstdint>
 

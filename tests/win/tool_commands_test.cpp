@@ -1,6 +1,8 @@
 // The tool commands in this process against the real clipboard: the colour picker's countdown and
 // its stale ticks, and the QR view's hit regions and module widths as painted.
-#include "app/pages.h"
+#include "app/page_paint_win.h"
+#include "app/tool_commands_win.h"
+#include "base/pages.h"
 #include "settings/palette.h"
 #include "support/clipboard_probe_win.h"
 #include "support/gdi_canvas_win.h"
@@ -8,7 +10,6 @@
 #include "tools/color_picker_win.h"
 #include "tools/qr_geometry.h"
 #include "tools/qr_view_win.h"
-#include "tools/tool_commands_win.h"
 #include "ui/frame_win.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/hit_list.h"
@@ -51,7 +52,7 @@ std::unique_ptr<Canvas> paintAt(int width, int height) {
     updateLayout(gLayout, 96, static_cast<uint16_t>(width), static_cast<uint16_t>(height), false);
     auto canvas = std::make_unique<Canvas>(width, height);
     clearHitList();
-    paintFrame(canvas->dc(), width, height);
+    paintFrame(canvas->dc(), width, height, paintPage);
     return canvas;
 }
 

@@ -52,5 +52,4 @@ inline constexpr CommandId firstPage = 800;        // + page index
 inline constexpr CommandId actionsMenu = 880;      // also F10
 inline constexpr CommandId openSettings = 881;     // also F2
 inline constexpr CommandId toggleRail = 882;
-inline constexpr CommandId hotKey = 999;
 }  // namespace cmd

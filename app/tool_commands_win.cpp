@@ -1,7 +1,7 @@
-#include "tools/tool_commands_win.h"
+#include "app/tool_commands_win.h"
 
 #include "app/page_switch_win.h"
-#include "app/pages.h"
+#include "base/pages.h"
 #include "history/clip_commands.h"
 #include "history/history_commands_win.h"
 #include "tools/capture_launch_win.h"

@@ -1,4 +1,4 @@
-#include "app/previous_window.h"
+#include "history/previous_window.h"
 
 bool isPreviousWindowCandidate(const PreviousWindowCandidate& c) {
     if (c.window == 0 || c.window == c.mainWindow || c.window == c.desktopWindow || c.window == c.shellWindow ||

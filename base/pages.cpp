@@ -1,4 +1,4 @@
-#include "app/pages.h"
+#include "base/pages.h"
 
 int32_t currentPage = 0;
 

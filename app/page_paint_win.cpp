@@ -1,6 +1,6 @@
-#include "tools/page_paint_win.h"
+#include "app/page_paint_win.h"
 
-#include "app/pages.h"
+#include "base/pages.h"
 #include "base/utf16_win.h"
 #include "history/capture_state_win.h"
 #include "history/clip_page_win.h"

@@ -1,7 +1,7 @@
-#include "app/previous_window_win.h"
+#include "history/previous_window_win.h"
 
-#include "app/previous_window.h"
-#include "app/shell_win.h"
+#include "base/shell_win.h"
+#include "history/previous_window.h"
 
 PreviousWindow gPreviousWindow;
 

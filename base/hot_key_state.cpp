@@ -1,4 +1,4 @@
-#include "app/hot_key_state.h"
+#include "base/hot_key_state.h"
 
 HotKeyState gHotKey;
 
