@@ -2,6 +2,7 @@
 
 #include "app/commands_win.h"
 #include "app/key_routing.h"
+#include "base/key_state_win.h"
 #include "base/pages.h"
 #include "base/shell_win.h"
 #include "tools/qr_view_win.h"
@@ -16,12 +17,8 @@ namespace {
 // A Space key press just ran the keyboard-selected command.
 bool spaceRanCommand = false;
 
-bool isAutoRepeat(LPARAM lParam) { return (lParam & (1 << 30)) != 0; }
-
 // The low and high 16 bits of lParam as signed pixels, then content coordinates.
 int32_t regionUnderPointer(LPARAM lParam) { return hitTest(toContentPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam))); }
-
-bool shiftDown() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
 
 }  // namespace
 

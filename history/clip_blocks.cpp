@@ -1,5 +1,6 @@
 #include "history/clip_blocks.h"
 
+#include "base/decimal.h"
 #include "history/clip_preview.h"
 #include "history/sensitive_text.h"
 #include "history/text_units.h"
@@ -24,11 +25,6 @@ int32_t readI32(const std::vector<uint8_t>& b, size_t at) { return static_cast<i
 
 char16_t unitAt(const std::vector<uint8_t>& b, size_t byteOffset) {
     return static_cast<char16_t>(readU16(b, byteOffset));
-}
-
-std::u16string decimal(uint64_t value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
 }
 
 ClipEntry makeEntry(uint32_t format, std::vector<uint8_t>&& payload, std::u16string&& preview,

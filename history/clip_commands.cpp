@@ -1,6 +1,7 @@
 #include "history/clip_commands.h"
 
 #include "base/code_points.h"
+#include "base/decimal.h"
 #include "history/clip_list.h"
 
 RowAction rowActionFor(CommandId id) {
@@ -56,13 +57,6 @@ std::optional<CommandId> setupShortcutTarget(CommandId id) {
     default: return std::nullopt;
     }
 }
-
-namespace {
-std::u16string decimal(int32_t value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-}  // namespace
 
 std::vector<HistoryMenuItem> historyOptionsMenu(bool openAtTopEdge, int32_t expiryMinutes, bool historyEmpty) {
     std::vector<HistoryMenuItem> items;

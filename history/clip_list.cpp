@@ -1,5 +1,6 @@
 #include "history/clip_list.h"
 
+#include "base/decimal.h"
 #include "history/clip_preview.h"
 #include "history/text_search.h"
 
@@ -26,13 +27,6 @@ const std::vector<int32_t>& updateVisibleClips(ListState& list, const ClipHistor
     list.listedChanges = history.changes;
     return list.visibleClips;
 }
-
-namespace {
-std::u16string decimal(int32_t value) {
-    const std::string digits = std::to_string(value);
-    return std::u16string(digits.begin(), digits.end());
-}
-}  // namespace
 
 std::vector<int32_t> buildVisibleClips(const ClipHistory& history, std::u16string_view lowerSearch,
                                        const LowerCaseTable& lower) {

@@ -8,15 +8,10 @@
 #include "history/paste_back_win.h"
 #include "history/paste_guard.h"
 #include "history/previous_window_win.h"
+#include "history/window_id_win.h"
 #include "ui/widget_text.h"
 
 #include <cstring>
-
-namespace {
-
-WindowId idOf(HWND window) { return reinterpret_cast<WindowId>(window); }
-
-}  // namespace
 
 ClipboardWrite writeOwnClipboardBlock(UINT format, const void* bytes, size_t size,
                                       std::optional<DWORD> unlessChangedSince) {

@@ -1,5 +1,6 @@
 #include "history/history_commands_win.h"
 
+#include "base/key_state_win.h"
 #include "base/pages.h"
 #include "base/shell_win.h"
 #include "base/utf16_win.h"
@@ -111,10 +112,6 @@ void runRowCommand(int32_t id) {
     case RowAction::None: break;
     }
 }
-
-bool ctrlDown() { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }
-bool shiftDown() { return (GetKeyState(VK_SHIFT) & 0x8000) != 0; }
-bool isAutoRepeat(LPARAM lParam) { return (lParam & (1 << 30)) != 0; }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "base/shell_win.h"
 #include "history/capture_state_win.h"
+#include "history/window_id_win.h"
 
 #include <vector>
 
@@ -11,8 +12,6 @@ namespace {
 
 // The thread information as the guards expect it: 72 bytes on 64-bit Windows.
 static_assert(sizeof(void*) != 8 || sizeof(GUITHREADINFO) == 72);
-
-WindowId idOf(HWND window) { return reinterpret_cast<WindowId>(window); }
 
 std::u16string windowText(HWND window) {
     std::vector<wchar_t> buffer(kTitleBufferUnits, L'\0');

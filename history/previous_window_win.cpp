@@ -2,12 +2,9 @@
 
 #include "base/shell_win.h"
 #include "history/previous_window.h"
+#include "history/window_id_win.h"
 
 PreviousWindow gPreviousWindow;
-
-namespace {
-WindowId idOf(HWND window) { return reinterpret_cast<WindowId>(window); }
-}  // namespace
 
 void rememberPreviousWindow(HWND window) {
     PreviousWindowCandidate candidate;

@@ -23,8 +23,6 @@ bool writeDword(const std::wstring& keyPath, const wchar_t* name, uint32_t value
     return RegSetKeyValueW(HKEY_CURRENT_USER, keyPath.c_str(), name, REG_DWORD, &data, sizeof data) == ERROR_SUCCESS;
 }
 
-std::wstring suiteKey() { return toWide(gPreferences.suiteKeyPath); }
-
 std::u16string runningProgramPath() {
     std::vector<wchar_t> buffer(32768, L'\0');
     const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
@@ -32,6 +30,8 @@ std::u16string runningProgramPath() {
 }
 
 }  // namespace
+
+std::wstring suiteKey() { return toWide(gPreferences.suiteKeyPath); }
 
 const std::wstring& programKey() {
     static const std::wstring key = toWide(kProgramKeyPath);

@@ -12,6 +12,8 @@ void loadPreferences(const std::u16string& productName, int32_t productLetter);
 
 uint32_t readPreference(const wchar_t* name, uint32_t defaultValue);
 bool writePreference(const wchar_t* name, uint32_t value);
+// The suite key's path under HKEY_CURRENT_USER, as loadPreferences set it.
+std::wstring suiteKey();
 // The program key's path under HKEY_CURRENT_USER, for the values kept beside its options.
 const std::wstring& programKey();
 uint32_t readAppSetting(const wchar_t* name, uint32_t defaultValue);

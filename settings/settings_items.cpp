@@ -1,5 +1,6 @@
 #include "settings/settings_items.h"
 
+#include "base/decimal.h"
 #include "base/muldiv.h"
 
 #include <algorithm>
@@ -18,13 +19,6 @@ template <size_t N>
 std::u16string named(const std::array<std::u16string_view, N>& names, int32_t index) {
     if (index < 0 || static_cast<size_t>(index) >= N) return {};
     return std::u16string(names[static_cast<size_t>(index)]);
-}
-
-std::u16string number(int32_t value) {
-    std::u16string text;
-    const std::string digits = std::to_string(value);
-    text.assign(digits.begin(), digits.end());
-    return text;
 }
 
 std::u16string shortcutText(int32_t letter) {
@@ -84,7 +78,7 @@ std::u16string valueText(int32_t id, const Preferences& prefs, bool launchWanted
     case settings_id::simplified: return onOff(prefs.simplified);
     case settings_id::launch: return onOff(launchWanted);
     case settings_id::background: return named(kTintNames, prefs.tintChoice);
-    case settings_id::glass: return number(prefs.glass) + u"%";
+    case settings_id::glass: return decimal(prefs.glass) + u"%";
     case settings_id::layout: return prefs.compact ? u"Compact" : u"Comfortable";
     default: return {};
     }
@@ -112,7 +106,7 @@ std::vector<ChoiceEntry> choiceMenu(int32_t id, const Preferences& prefs) {
     case settings_id::glass: {
         std::vector<ChoiceEntry> entries;
         for (int32_t percent = 0; percent <= 100; percent += 10)
-            entries.push_back({number(percent) + u"%", static_cast<uint32_t>(percent + 1), percent == prefs.glass});
+            entries.push_back({decimal(percent) + u"%", static_cast<uint32_t>(percent + 1), percent == prefs.glass});
         return entries;
     }
     default: return {};

@@ -2,10 +2,9 @@
 
 #include "base/registry_read_win.h"
 #include "base/utf16_win.h"
+#include "settings/preference_store_win.h"
 
 namespace {
-
-std::wstring suiteKey() { return toWide(gPreferences.suiteKeyPath); }
 
 StoredRegistryValue readStored(const std::wstring& key, const std::wstring& name) {
     RegistryRead read = readRegistryValue(key, name, RRF_RT_ANY | RRF_NOEXPAND);

@@ -1,5 +1,6 @@
 #include "settings/settings_window_win.h"
 
+#include "base/key_state_win.h"
 #include "base/utf16_win.h"
 #include "settings/palette_win.h"
 #include "settings/preference_store_win.h"
@@ -19,8 +20,6 @@ constexpr UINT_PTR kGlassSubclassId = 78;
 constexpr int kSearchLimit = 80;
 
 SettingsState* stateOf(HWND window) { return reinterpret_cast<SettingsState*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
-
-bool keyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 void createButton(SettingsState& state, int32_t id, const wchar_t* text) {
     HWND button = CreateWindowExW(0, L"BUTTON", text, WS_CHILD | WS_TABSTOP | BS_OWNERDRAW, 0, 0, 1, 1, state.window,

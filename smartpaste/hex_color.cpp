@@ -1,5 +1,7 @@
 #include "smartpaste/hex_color.h"
 
+#include "base/decimal.h"
+
 #include <string>
 
 namespace {
@@ -8,10 +10,6 @@ int hexDigitValue(char16_t c) {
     if (c >= u'0' && c <= u'9') return c - u'0';
     if (c >= u'a' && c <= u'f') return c - u'a' + 10;
     return -1;
-}
-
-void appendDecimal(std::u16string& out, int value) {
-    for (char ch : std::to_string(value)) out.push_back(static_cast<char16_t>(ch));
 }
 
 }  // namespace
@@ -32,7 +30,7 @@ std::u16string hexColorToCssRgb(std::u16string_view text) {
     std::u16string css = u"rgb(";
     for (int i = 0; i < 3; ++i) {
         if (i > 0) css += u", ";
-        appendDecimal(css, components[i]);
+        css += decimal(components[i]);
     }
     css += u')';
     return css;

@@ -1,5 +1,6 @@
 #include "smartpaste/smart_paste_dialog_layout.h"
 
+#include "base/decimal.h"
 #include "base/muldiv.h"
 #include "ui/layout_scale.h"
 
@@ -49,7 +50,7 @@ std::u16string formatCaption(std::u16string_view kind) {
 
 std::u16string previewCaption(size_t textLength) {
     std::u16string caption = u"Preview    \u00B7    ";
-    for (char c : std::to_string(textLength)) caption += static_cast<char16_t>(c);
+    caption += decimal(textLength);
     caption += u" characters";
     return caption;
 }

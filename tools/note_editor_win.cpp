@@ -1,6 +1,7 @@
 #include "tools/note_editor_win.h"
 
 #include "base/command_ids.h"
+#include "base/key_state_win.h"
 #include "base/pages.h"
 #include "base/shell_win.h"
 #include "base/utf16_win.h"
@@ -23,8 +24,6 @@ constexpr UINT_PTR kSubclassId = 1;
 constexpr int32_t kNotebookPage = 1;
 constexpr WPARAM kCtrlS = 19;
 constexpr WPARAM kCtrlA = 1;
-
-bool keyDown(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
 // The editor's whole text, however long: its real length first, never a fixed buffer.
 std::u16string editorText(HWND editor) {

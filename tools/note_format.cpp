@@ -1,5 +1,7 @@
 #include "tools/note_format.h"
 
+#include "base/decimal.h"
+
 #include <algorithm>
 
 bool storedNoteSizeAccepted(size_t bytes) { return bytes > 0 && bytes <= kMaxStoredNoteBytes; }
@@ -51,8 +53,7 @@ bool pasteFits(size_t noteLength, size_t selectionStart, size_t selectionEnd, si
 }
 
 std::u16string noteCounterText(size_t length) {
-    std::u16string text;
-    for (const char c : std::to_string(length)) text.push_back(static_cast<char16_t>(c));
+    std::u16string text = decimal(length);
     text += u" / 4096";
     return text;
 }

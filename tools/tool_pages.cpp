@@ -1,5 +1,7 @@
 #include "tools/tool_pages.h"
 
+#include "base/decimal.h"
+
 std::array<ToolRow, 3> setupRows(bool historyOn, bool pasteBackOn) {
     return {{
         {cmd::setupClipboardAccess, 244, u"1   Clipboard access", u"Pause before copying passwords or secrets.",
@@ -13,7 +15,5 @@ std::array<ToolRow, 3> setupRows(bool historyOn, bool pasteBackOn) {
 
 std::u16string captureCardTitle(int32_t pickerCountdown, std::u16string_view pickedColorText) {
     if (pickerCountdown <= 0) return std::u16string(pickedColorText);
-    std::u16string title = u"Sampling in ";
-    for (char c : std::to_string(pickerCountdown)) title += static_cast<char16_t>(c);
-    return title;
+    return u"Sampling in " + decimal(pickerCountdown);
 }

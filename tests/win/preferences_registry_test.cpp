@@ -54,6 +54,15 @@ TEST_F(PreferenceStore, DefaultsWithNoKeyAtAll) {
     EXPECT_EQ(gPreferences.quotedProgramPath.back(), u'"');
 }
 
+TEST_F(PreferenceStore, SuiteKeyFollowsTheProductLoadedLast) {
+    loadPreferences(u"Tarnwell", 'V');
+    EXPECT_EQ(suiteKey(), kSuiteKey);
+    loadPreferences(u"Other", 'V');
+    EXPECT_EQ(suiteKey(), L"Software\\Fellmoor\\Preferences\\Other");
+    loadPreferences(u"Tarnwell", 'V');
+    EXPECT_EQ(suiteKey(), kSuiteKey);
+}
+
 TEST_F(PreferenceStore, StoredValuesAreFoldedIntoRange) {
     setDword(kSuiteKey, L"Theme", 5);
     setDword(kSuiteKey, L"Accent", 7);
