@@ -4,10 +4,14 @@
 #include "e2e/screen_win.h"
 #include "e2e/settings_user_win.h"
 #include "e2e/tarnwell_app.h"
+#include "settings/palette.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -225,6 +229,96 @@ TEST_F(Settings, TheNoteEditorIsHiddenAndTakesNoKeysWhileSettingsAreOpen) {
     ASSERT_TRUE(waitForSettingsClosed(app_.window));
     EXPECT_TRUE(waitFor([&] { return IsWindowVisible(editor) != FALSE; }));
     EXPECT_EQ(SendMessageW(editor, WM_GETTEXTLENGTH, 0, 0), 0);
+}
+
+namespace {
+
+HWND noteEditorOf(HWND window) { return GetDlgItem(window, 512); }
+
+// The note's editor as the screen shows it, once no paint is pending and the focus (and with it the
+// caret) is elsewhere.
+std::vector<uint32_t> editorPixels(HWND window) {
+    // A click beside the page's counter takes the focus from the editor.
+    clickClient(window, 800, 480);
+    waitFor([&] { return focusedControl(window) == window; });
+    movePointerTo(window, 5, 600);
+    waitForSteadyClient(window);
+    RECT box{};
+    GetWindowRect(noteEditorOf(window), &box);
+    return screenPixels(box);
+}
+
+}  // namespace
+
+// Leaving without saving: a change of Windows' appearance (or a resize) meanwhile refreshed the
+// hidden note editor with the previewed theme or text size; it must follow the restored choices
+// again, so it looks exactly as before the window opened.
+TEST(SettingsOverTheNotebook, CancelLeavesTheNoteEditorAsItWasAfterARefreshWithThePreview) {
+    clearRegistry();
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(bringToFront(app.window));
+    pressKey(VK_NEXT);  // the Notebook page
+    ASSERT_TRUE(waitFor([&] {
+        HWND editor = noteEditorOf(app.window);
+        return editor && IsWindowVisible(editor) && focusedControl(app.window) == editor;
+    }));
+    typeText(L"Dark on dark?");
+    ASSERT_TRUE(waitFor([&] { return SendMessageW(noteEditorOf(app.window), WM_GETTEXTLENGTH, 0, 0) == 13; }));
+    const std::vector<uint32_t> before = editorPixels(app.window);
+    ASSERT_FALSE(before.empty());
+    // Light (Windows asks for light under Wine): the palette's surface with its text colour.
+    AppearanceInputs light;
+    light.theme = 0;
+    const Palette colours = paletteFor(light);
+    ASSERT_FALSE(colours.isDark);
+    EXPECT_NE(std::count(before.begin(), before.end(), colours.surface), 0);
+    EXPECT_NE(std::count(before.begin(), before.end(), colours.text), 0);
+    const RECT client{0, 0, app.clientSize().cx, app.clientSize().cy};
+
+    const struct {
+        const char* name;
+        void (*preview)(HWND window);
+        void (*refresh)(HWND window, RECT client);
+    } ways[] = {
+        {"Dark, then Windows changes its appearance",
+         [](HWND w) {
+             ASSERT_TRUE(chooseFromMenu(w, sid::theme, 2));
+             ASSERT_TRUE(waitForControlText(w, sid::theme, L"Theme  Dark"));
+         },
+         [](HWND w, RECT) { SendMessageTimeoutW(w, WM_SETTINGCHANGE, 0, 0, SMTO_NORMAL, 5000, nullptr); }},
+        {"Large text, then a resize",
+         [](HWND w) {
+             clickControl(w, sid::accessibility);
+             ASSERT_TRUE(waitFor([&] { return controlVisible(w, sid::textSize); }));
+             ASSERT_TRUE(chooseFromMenu(w, sid::textSize, 2));
+             ASSERT_TRUE(waitForControlText(w, sid::textSize, L"Text size  Large   120%"));
+         },
+         [](HWND w, RECT c) {
+             RECT frame{};
+             GetWindowRect(w, &frame);
+             const int extraX = frame.right - frame.left - c.right, extraY = frame.bottom - frame.top - c.bottom;
+             SetWindowPos(w, nullptr, 0, 0, c.right + extraX + 40, c.bottom + extraY, SWP_NOMOVE | SWP_NOZORDER);
+             SetWindowPos(w, nullptr, 0, 0, c.right + extraX, c.bottom + extraY, SWP_NOMOVE | SWP_NOZORDER);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(openSettingsWithF2(app.window));
+        way.preview(app.window);
+        if (testing::Test::HasFatalFailure()) return;
+        way.refresh(app.window, client);
+        clickControl(app.window, sid::cancel);
+        ASSERT_TRUE(waitForSettingsClosed(app.window));
+        ASSERT_EQ(app.clientSize().cx, client.right);
+        EXPECT_TRUE(editorPixels(app.window) == before) << "the editor keeps what the preview gave it";
+    }
+
+    PostMessageW(app.window, WM_CLOSE, 0, 0);
+    HWND question = waitForMessageBox();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(answerMessageBox(question, IDNO));
+    EXPECT_EQ(app.process.waitExit(10000), 0u);
 }
 
 TEST_F(Settings, SearchEnterToTheFirstResultAndEnterFlipsAToggle) {
