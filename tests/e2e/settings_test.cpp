@@ -493,6 +493,61 @@ TEST_F(Settings, LaunchAtSignInWritesTheQuotedPathAndDeletesIt) {
     EXPECT_FALSE(readRunValue(run));
 }
 
+namespace {
+
+// A volatile "Software\Fellmoor": the registry refuses to create the lasting preferences key below
+// it, so every preference write of Save changes fails.
+bool refusePreferenceWrites() {
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Fellmoor");
+    HKEY parent = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Fellmoor", 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS,
+                        nullptr, &parent, nullptr) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(parent);
+    return true;
+}
+
+}  // namespace
+
+// Save changes writes or deletes the Run value before the nine preferences; when those then fail and
+// the user leaves without saving, Windows must start the program at sign-in exactly as before.
+TEST_F(Settings, ASaveThatFailsAfterTheRunValueThenCancelPutsTheRunValueBack) {
+    const std::wstring ours = quoted(tarnwellExePath());
+    for (const bool onAtOpening : {false, true}) {
+        SCOPED_TRACE(onAtOpening ? "on at opening" : "off at opening");
+        clearRegistry();
+        if (onAtOpening)
+            RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"Tarnwell",
+                            REG_SZ, ours.c_str(), static_cast<DWORD>((ours.size() + 1) * sizeof(wchar_t)));
+        TarnwellApp app;
+        ASSERT_TRUE(app.start());
+        ASSERT_TRUE(openSettingsWithF2(app.window));
+        clickControl(app.window, sid::startup);
+        const std::wstring was = onAtOpening ? L"On" : L"Off", flipped = onAtOpening ? L"Off" : L"On";
+        ASSERT_TRUE(waitForControlText(app.window, sid::launch, L"Launch at sign-in  " + was));
+        clickControl(app.window, sid::launch);
+        ASSERT_TRUE(waitForControlText(app.window, sid::launch, L"Launch at sign-in  " + flipped));
+        ASSERT_TRUE(refusePreferenceWrites());
+
+        clickControl(app.window, sid::primary);
+        HWND box = waitForMessageBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(messageBoxText(box), L"Some settings could not be saved. Check your choices and try again.");
+        std::wstring run;
+        EXPECT_EQ(readRunValue(run), !onAtOpening) << "the save got as far as the Run value";
+        ASSERT_TRUE(answerMessageBox(box, IDOK));
+        clickControl(app.window, sid::cancel);
+        ASSERT_TRUE(waitForSettingsClosed(app.window));
+
+        run.clear();
+        EXPECT_EQ(readRunValue(run), onAtOpening);
+        EXPECT_EQ(run, onAtOpening ? ours : L"");
+        EXPECT_TRUE(noPreferenceWritten());
+        clearRegistry();
+        EXPECT_EQ(app.close(), 0u);
+    }
+}
+
 TEST_F(Settings, RunValueOfAnotherInstallationIsLeftAlone) {
     const std::wstring other = L"\"C:\\Other copy\\Tarnwell.exe\"";
     RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"Tarnwell", REG_SZ,
