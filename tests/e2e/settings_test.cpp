@@ -359,6 +359,52 @@ TEST_F(Settings, SearchEnterToTheFirstResultAndEnterFlipsAToggle) {
     EXPECT_TRUE(noPreferenceWritten());
 }
 
+namespace {
+
+// Grey pixels (the three channels within a few steps of each other) clearly darker than the light
+// search box, in the part of the search field right of its first `skipLogical` units.
+size_t greyPixelsInSearchField(HWND window, int skipLogical) {
+    RECT box{};
+    GetWindowRect(settingsControl(window, sid::search), &box);
+    box.left += skipLogical;  // 96 dpi: logical units are pixels
+    size_t grey = 0;
+    for (const uint32_t pixel : screenPixels(box)) {
+        const int r = static_cast<int>(pixel >> 16), g = static_cast<int>((pixel >> 8) & 0xFF),
+                  b = static_cast<int>(pixel & 0xFF);
+        if (std::abs(r - g) <= 6 && std::abs(g - b) <= 6 && r >= 64 && r <= 200) ++grey;
+    }
+    return grey;
+}
+
+// WM_GETTEXT, which the system carries across processes (GetWindowTextW does not for edits).
+std::wstring searchText(HWND window) {
+    wchar_t text[128] = {};
+    SendMessageW(settingsControl(window, sid::search), WM_GETTEXT, 128, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+}  // namespace
+
+// The empty search field shows "Find a setting" in grey, also while it has the focus, and the text
+// goes once something is typed.
+TEST_F(Settings, TheEmptySearchFieldShowsItsPlaceholderUntilTextIsTyped) {
+    startAndOpen();
+    ASSERT_TRUE(waitFor([&] { return focusedControl(app_.window) == settingsControl(app_.window, sid::search); }));
+    movePointerTo(app_.window, 5, 600);
+    waitForSteadyClient(app_.window);  // the caret may go on blinking
+    // "Find a setting" at 14 units is some 80 wide; the caret stands at the field's left edge.
+    EXPECT_GE(greyPixelsInSearchField(app_.window, 6), 40u) << "no placeholder drawn";
+    EXPECT_EQ(searchText(app_.window), L"") << "the placeholder is no text";
+    saveScreenshot(app_.window, L"settings-search-placeholder");
+    ASSERT_TRUE(bringToFront(app_.window));
+    typeText(L"i");
+    ASSERT_TRUE(waitFor([&] { return searchText(app_.window) == L"i"; }));
+    // "i" and the caret after it take the first few units; the rest of the field is empty now.
+    EXPECT_TRUE(waitFor([&] { return greyPixelsInSearchField(app_.window, 16) == 0; }));
+    pressKey(VK_BACK);
+    EXPECT_TRUE(waitFor([&] { return greyPixelsInSearchField(app_.window, 6) >= 40; })) << "and back when emptied";
+}
+
 TEST_F(Settings, PageDownScrollsByTwoRowsAndStopsAtTheEnd) {
     startAndOpen();
     ASSERT_TRUE(bringToFront(app_.window));
