@@ -14,7 +14,7 @@
 
 // One registry value as it was when the window opened, so that leaving without saving can put back
 // what a failed Save changes wrote. Only a value that does not exist is absent: one that exists but
-// could not be read (an odd type or size, too large, access refused) is left alone.
+// could not be read (a type the read refuses, too large, access refused) is left alone.
 enum class StoredState { Absent, Read, Unreadable };
 struct StoredRegistryValue {
     StoredState state = StoredState::Absent;
