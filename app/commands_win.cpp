@@ -47,6 +47,9 @@ void openSettingsOverMain(bool welcome) {
     // Windows, whatever changed while the window was open.
     computePalette(gShell.mainWindow);
     gShell.animationsEnabled = animationsAllowed();
+    // The editor may have taken a previewed brush or text size meanwhile (a resize or a change of
+    // Windows' appearance refreshes it); it follows the restored choices before the next paint.
+    SendMessageW(gShell.mainWindow, WM_APP_EDITOR_REFRESH, 0, 0);
     invalidateMain();
 }
 

@@ -14,6 +14,7 @@ bool openSettings(HWND parent, bool welcome) {
     SettingsState state;
     state.snapshot = takeSnapshot(gPreferences);
     state.storedAtOpening = readStoredPreferences();
+    state.runAtOpening = readStoredRunEntry();
     gSettingsOpen = true;
     const bool saved = runSettingsWindow(state, parent, welcome);
     gSettingsOpen = false;

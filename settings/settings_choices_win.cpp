@@ -56,6 +56,7 @@ bool saveLaunchAtSignIn(SettingsState& state) {
     if (readRunEntry() != state.runEntry) return false;  // changed outside the program meanwhile
     const bool ok = state.launchWanted ? writeRunEntry(state.runCommand) : deleteRunEntry();
     if (!ok) return false;
+    state.runWritten = true;
     state.runEntry = state.launchWanted ? state.runCommand : L"";
     return true;
 }

@@ -7,13 +7,31 @@
 namespace {
 
 StoredRegistryValue readStored(const std::wstring& key, const std::wstring& name) {
-    RegistryRead read = readRegistryValue(key, name, RRF_RT_ANY | RRF_NOEXPAND);
+    RegistryRead read = readRegistryValue(key, name, RRF_RT_ANY | RRF_NOEXPAND, kStoredValueLimit);
     StoredRegistryValue stored;
-    if (read.status != ERROR_SUCCESS) return stored;
-    stored.present = true;
+    if (read.status == ERROR_FILE_NOT_FOUND) return stored;
+    if (read.status != ERROR_SUCCESS) {
+        stored.state = StoredState::Unreadable;
+        return stored;
+    }
+    stored.state = StoredState::Read;
     stored.type = read.type;
     stored.data = std::move(read.data);
     return stored;
+}
+
+void restoreStored(const std::wstring& key, const std::wstring& name, const StoredRegistryValue& value) {
+    switch (value.state) {
+    case StoredState::Read:
+        RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), name.c_str(), value.type,
+                        value.data.empty() ? nullptr : value.data.data(), static_cast<DWORD>(value.data.size()));
+        return;
+    case StoredState::Absent:
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, key.c_str(), name.c_str());
+        return;
+    case StoredState::Unreadable:
+        return;  // what it held is unknown: deleting or overwriting it could only lose more
+    }
 }
 
 }  // namespace
@@ -29,15 +47,15 @@ std::array<StoredRegistryValue, 9> readStoredPreferences() {
 void restoreStoredPreferences(const std::array<StoredRegistryValue, 9>& values) {
     const auto writes = preferenceWrites(gPreferences);
     const std::wstring key = suiteKey();
-    for (size_t i = 0; i < writes.size(); ++i) {
-        const std::wstring name = toWide(writes[i].name);
-        const StoredRegistryValue& value = values[i];
-        if (value.present)
-            RegSetKeyValueW(HKEY_CURRENT_USER, key.c_str(), name.c_str(), value.type,
-                            value.data.empty() ? nullptr : value.data.data(), static_cast<DWORD>(value.data.size()));
-        else
-            RegDeleteKeyValueW(HKEY_CURRENT_USER, key.c_str(), name.c_str());
-    }
+    for (size_t i = 0; i < writes.size(); ++i) restoreStored(key, toWide(writes[i].name), values[i]);
+}
+
+StoredRegistryValue readStoredRunEntry() {
+    return readStored(toWide(kRunKeyPath), toWide(gPreferences.productName));
+}
+
+void restoreStoredRunEntry(const StoredRegistryValue& value) {
+    restoreStored(toWide(kRunKeyPath), toWide(gPreferences.productName), value);
 }
 
 size_t writeChoicePreferences(const Preferences& prefs, PreferenceWriter write) {

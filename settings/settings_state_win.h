@@ -13,9 +13,11 @@
 #include <vector>
 
 // One registry value as it was when the window opened, so that leaving without saving can put back
-// what a failed Save changes wrote.
+// what a failed Save changes wrote. Only a value that does not exist is absent: one that exists but
+// could not be read (a type the read refuses, too large, access refused) is left alone.
+enum class StoredState { Absent, Read, Unreadable };
 struct StoredRegistryValue {
-    bool present = false;
+    StoredState state = StoredState::Absent;
     DWORD type = REG_NONE;
     std::vector<BYTE> data;
 };
@@ -57,9 +59,11 @@ struct SettingsState {
     std::vector<SettingsControl> controls;  // in creation order
 
     // The nine preference values in the registry at opening, in the order Save changes writes them,
-    // and whether a Save changes has written any of them since.
+    // and whether a Save changes has written any of them since; the same for the Run value.
     std::array<StoredRegistryValue, 9> storedAtOpening;
     bool preferencesWritten = false;
+    StoredRegistryValue runAtOpening;
+    bool runWritten = false;
 
     int32_t rowHeight() const;
 };

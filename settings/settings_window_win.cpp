@@ -257,8 +257,10 @@ bool runSettingsWindow(SettingsState& state, HWND parent, bool welcome) {
 
     if (!state.saved) {
         restoreSnapshot(gPreferences, state.snapshot);
-        // A Save changes that failed part-way may have written some of the nine values.
+        // A Save changes that failed part-way may have written some of the nine values, and the Run
+        // value before them. The Run value goes back only while it is still what the save left.
         if (state.preferencesWritten) restoreStoredPreferences(state.storedAtOpening);
+        if (state.runWritten && readRunEntry() == state.runEntry) restoreStoredRunEntry(state.runAtOpening);
     }
     if (IsWindow(parent)) {
         RemoveWindowSubclass(parent, settingsParentSubclass, kParentSubclassId);

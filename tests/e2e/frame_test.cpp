@@ -2,11 +2,16 @@
 // clicks synthesised with SendInput, the registry the program writes.
 #include "e2e/screen_win.h"
 #include "e2e/tarnwell_app.h"
+#include "settings/palette.h"
+#include "ui/accessible_frame.h"
+#include "ui/layout_scale.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -229,20 +234,51 @@ TEST_F(Frame, DarkThemeChosenBeforeStartPaintsTheDarkTint) {
     EXPECT_TRUE(showsPage(0, kDarkAccent));
 }
 
-// Not compared: screenshots of every page in both appearances for people to look at, written to
-// screenshots/ in the build folder (the tests' working folder). A suite of its own so that it runs
-// beside the other frame tests.
+// Every page in both appearances: the palette's background, rail, shown item and page title where the
+// layout puts them. The screenshots stay for people to look at, written to screenshots/ in the build
+// folder (the tests' working folder). A suite of its own so that it runs beside the other frame tests.
 using FrameScreenshots = Frame;
+
+namespace {
+
+// How many pixels of exactly this colour the content box holds, placed as the layout places it.
+size_t colourInContentBox(HWND window, const LayoutScale& layout, ContentRect box, uint32_t colour) {
+    POINT origin{layout.contentLeft + toPixels(layout, stretchX(layout, box.left)),
+                 layout.contentTop + toPixels(layout, box.top)};
+    POINT end{layout.contentLeft + toPixels(layout, stretchX(layout, box.right)),
+              layout.contentTop + toPixels(layout, box.bottom)};
+    ClientToScreen(window, &origin);
+    ClientToScreen(window, &end);
+    const std::vector<uint32_t> pixels = screenPixels({origin.x, origin.y, end.x, end.y});
+    return static_cast<size_t>(std::count(pixels.begin(), pixels.end(), colour));
+}
+
+}  // namespace
 
 TEST_F(FrameScreenshots, EveryPageInLightAndDark) {
     CreateDirectoryW(L"screenshots", nullptr);
     for (const int theme : {1, 2}) {
+        SCOPED_TRACE(theme);
         setPreference(L"Theme", static_cast<DWORD>(theme));
-        const uint32_t accent = theme == 2 ? kDarkAccent : kAccent;
+        AppearanceInputs appearance;
+        appearance.theme = theme;
+        const Palette colours = paletteFor(appearance);
+        const uint32_t accent = colours.accent;
         startApp(accent);
+        LayoutScale layout;
+        updateLayout(layout, 96, 980, 614, false);
         for (int page = 0; page < 5; ++page) {
+            SCOPED_TRACE(testing::Message() << "page " << page);
             if (page > 0) pageDownFrom(page - 1);
             ASSERT_TRUE(showsPage(page, accent));
+            movePointerTo(app_.window, 600, 300);
+            waitForSteadyClient(app_.window);
+            // The rail below its page items; the page right of its widest card.
+            EXPECT_EQ(clientPixel(app_.window, 100, 300), colours.rail);
+            EXPECT_EQ(clientPixel(app_.window, 975, 300), colours.background);
+            EXPECT_EQ(clientPixel(app_.window, 150, kPageItemY[page] + 3), colours.activeFill) << "the shown item";
+            EXPECT_GE(colourInContentBox(app_.window, layout, pageTitleBox(page), colours.text), 12u)
+                << "the page title in the text colour";
             const std::wstring path = std::wstring(L"screenshots\\") + kPageFileNames[page] +
                                       (theme == 2 ? L"-dark.png" : L"-light.png");
             EXPECT_TRUE(saveClientPng(app_.window, path));

@@ -6,8 +6,10 @@
 #include "e2e/screen_win.h"
 #include "e2e/settings_user_win.h"
 #include "e2e/tarnwell_app.h"
+#include "settings/palette.h"
 #include "support/clipboard_probe_win.h"
 #include "support/registry_value_win.h"
+#include "ui/layout_scale.h"
 
 #include <dpapi.h>
 #include <gtest/gtest.h>
@@ -443,11 +445,17 @@ TEST_F(NotebookClose, SessionEndLosesNothing) {
 
 class NotebookLooks : public Notebook {};
 
-TEST_F(NotebookLooks, ScreenshotsLightAndDark) {
+// The page in light and dark: the palette's colours where the layout puts the page, its card, the
+// editor inside the card and the Save button. The screenshots stay for people to look at (named apart
+// from the frame's empty Notebook page, which runs at the same time).
+TEST_F(NotebookLooks, PageCardAndEditorTakeThePaletteLightAndDark) {
     const std::wstring note = L"Groceries\r\n- oat milk\r\n- lemons\r\n\r\nCall the plumber on Tuesday";
-    for (const auto& [theme, name] : {std::pair{1u, L"notebook-light"}, std::pair{2u, L"notebook-dark"}}) {
+    for (const auto& [theme, name] : {std::pair{1u, L"notebook-note-light"}, std::pair{2u, L"notebook-note-dark"}}) {
         SCOPED_TRACE(name);
         setPreference(L"Theme", theme);
+        AppearanceInputs appearance;
+        appearance.theme = static_cast<int32_t>(theme);
+        const Palette colours = paletteFor(appearance);
         TarnwellApp app;
         ASSERT_TRUE(startOnNotebook(app));
         ASSERT_TRUE(clipboard_probe::setClipboardText(note));
@@ -458,7 +466,32 @@ TEST_F(NotebookLooks, ScreenshotsLightAndDark) {
         clickClient(app.window, 800, 480);
         ASSERT_TRUE(waitFor([&] { return focusOf(app.window) == app.window; }));
         movePointerTo(app.window, 5, 600);
-        waitForSteadyClient(app.window);  // a picture for people; nothing compares it
+        waitForSteadyClient(app.window);
+
+        // Content points (x in design units, y logical) as the main window's layout places them.
+        RECT client{};
+        GetClientRect(app.window, &client);
+        LayoutScale layout;
+        updateLayout(layout, 96, static_cast<uint16_t>(client.right), static_cast<uint16_t>(client.bottom), false);
+        auto at = [&](int32_t x, int32_t y) {
+            return clientPixel(app.window, layout.contentLeft + toPixels(layout, stretchX(layout, x)),
+                               layout.contentTop + toPixels(layout, y));
+        };
+        EXPECT_EQ(at(10, 300), colours.background) << "the page left of the card";
+        EXPECT_EQ(at(27, 300), colours.surface) << "the card around the editor";
+        EXPECT_EQ(at(260, 465), colours.background) << "below the card";
+        EXPECT_EQ(at(40, 430), colours.surface) << "the editor below the note";
+        EXPECT_EQ(at(28, 528), colours.accent) << "Save";
+        // The editor's client area: its scroll bar keeps the system's colours.
+        RECT editor{};
+        GetClientRect(editorOf(app.window), &editor);
+        MapWindowPoints(editorOf(app.window), nullptr, reinterpret_cast<POINT*>(&editor), 2);
+        const std::vector<uint32_t> inEditor = screenPixels(editor);
+        EXPECT_GE(std::count(inEditor.begin(), inEditor.end(), colours.text), 12) << "the note in the text colour";
+        AppearanceInputs otherAppearance;
+        otherAppearance.theme = theme == 2 ? 1 : 2;
+        const Palette other = paletteFor(otherAppearance);
+        EXPECT_EQ(std::count(inEditor.begin(), inEditor.end(), other.surface), 0) << "nothing of the other look";
         EXPECT_TRUE(saveScreenshot(app.window, name));
         ASSERT_NO_FATAL_FAILURE(closeAnswering(app, IDNO));
     }

@@ -4,10 +4,14 @@
 #include "e2e/screen_win.h"
 #include "e2e/settings_user_win.h"
 #include "e2e/tarnwell_app.h"
+#include "settings/palette.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -227,6 +231,96 @@ TEST_F(Settings, TheNoteEditorIsHiddenAndTakesNoKeysWhileSettingsAreOpen) {
     EXPECT_EQ(SendMessageW(editor, WM_GETTEXTLENGTH, 0, 0), 0);
 }
 
+namespace {
+
+HWND noteEditorOf(HWND window) { return GetDlgItem(window, 512); }
+
+// The note's editor as the screen shows it, once no paint is pending and the focus (and with it the
+// caret) is elsewhere.
+std::vector<uint32_t> editorPixels(HWND window) {
+    // A click beside the page's counter takes the focus from the editor.
+    clickClient(window, 800, 480);
+    waitFor([&] { return focusedControl(window) == window; });
+    movePointerTo(window, 5, 600);
+    waitForSteadyClient(window);
+    RECT box{};
+    GetWindowRect(noteEditorOf(window), &box);
+    return screenPixels(box);
+}
+
+}  // namespace
+
+// Leaving without saving: a change of Windows' appearance (or a resize) meanwhile refreshed the
+// hidden note editor with the previewed theme or text size; it must follow the restored choices
+// again, so it looks exactly as before the window opened.
+TEST(SettingsOverTheNotebook, CancelLeavesTheNoteEditorAsItWasAfterARefreshWithThePreview) {
+    clearRegistry();
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(bringToFront(app.window));
+    pressKey(VK_NEXT);  // the Notebook page
+    ASSERT_TRUE(waitFor([&] {
+        HWND editor = noteEditorOf(app.window);
+        return editor && IsWindowVisible(editor) && focusedControl(app.window) == editor;
+    }));
+    typeText(L"Dark on dark?");
+    ASSERT_TRUE(waitFor([&] { return SendMessageW(noteEditorOf(app.window), WM_GETTEXTLENGTH, 0, 0) == 13; }));
+    const std::vector<uint32_t> before = editorPixels(app.window);
+    ASSERT_FALSE(before.empty());
+    // Light (Windows asks for light under Wine): the palette's surface with its text colour.
+    AppearanceInputs light;
+    light.theme = 0;
+    const Palette colours = paletteFor(light);
+    ASSERT_FALSE(colours.isDark);
+    EXPECT_NE(std::count(before.begin(), before.end(), colours.surface), 0);
+    EXPECT_NE(std::count(before.begin(), before.end(), colours.text), 0);
+    const RECT client{0, 0, app.clientSize().cx, app.clientSize().cy};
+
+    const struct {
+        const char* name;
+        void (*preview)(HWND window);
+        void (*refresh)(HWND window, RECT client);
+    } ways[] = {
+        {"Dark, then Windows changes its appearance",
+         [](HWND w) {
+             ASSERT_TRUE(chooseFromMenu(w, sid::theme, 2));
+             ASSERT_TRUE(waitForControlText(w, sid::theme, L"Theme  Dark"));
+         },
+         [](HWND w, RECT) { SendMessageTimeoutW(w, WM_SETTINGCHANGE, 0, 0, SMTO_NORMAL, 5000, nullptr); }},
+        {"Large text, then a resize",
+         [](HWND w) {
+             clickControl(w, sid::accessibility);
+             ASSERT_TRUE(waitFor([&] { return controlVisible(w, sid::textSize); }));
+             ASSERT_TRUE(chooseFromMenu(w, sid::textSize, 2));
+             ASSERT_TRUE(waitForControlText(w, sid::textSize, L"Text size  Large   120%"));
+         },
+         [](HWND w, RECT c) {
+             RECT frame{};
+             GetWindowRect(w, &frame);
+             const int extraX = frame.right - frame.left - c.right, extraY = frame.bottom - frame.top - c.bottom;
+             SetWindowPos(w, nullptr, 0, 0, c.right + extraX + 40, c.bottom + extraY, SWP_NOMOVE | SWP_NOZORDER);
+             SetWindowPos(w, nullptr, 0, 0, c.right + extraX, c.bottom + extraY, SWP_NOMOVE | SWP_NOZORDER);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_TRUE(openSettingsWithF2(app.window));
+        way.preview(app.window);
+        if (testing::Test::HasFatalFailure()) return;
+        way.refresh(app.window, client);
+        clickControl(app.window, sid::cancel);
+        ASSERT_TRUE(waitForSettingsClosed(app.window));
+        ASSERT_EQ(app.clientSize().cx, client.right);
+        EXPECT_TRUE(editorPixels(app.window) == before) << "the editor keeps what the preview gave it";
+    }
+
+    PostMessageW(app.window, WM_CLOSE, 0, 0);
+    HWND question = waitForMessageBox();
+    ASSERT_NE(question, nullptr);
+    ASSERT_TRUE(answerMessageBox(question, IDNO));
+    EXPECT_EQ(app.process.waitExit(10000), 0u);
+}
+
 TEST_F(Settings, SearchEnterToTheFirstResultAndEnterFlipsAToggle) {
     startAndOpen();
     ASSERT_TRUE(bringToFront(app_.window));
@@ -263,6 +357,52 @@ TEST_F(Settings, SearchEnterToTheFirstResultAndEnterFlipsAToggle) {
     pressKey(VK_ESCAPE);
     ASSERT_TRUE(waitForSettingsClosed(app_.window));
     EXPECT_TRUE(noPreferenceWritten());
+}
+
+namespace {
+
+// Grey pixels (the three channels within a few steps of each other) clearly darker than the light
+// search box, in the part of the search field right of its first `skipLogical` units.
+size_t greyPixelsInSearchField(HWND window, int skipLogical) {
+    RECT box{};
+    GetWindowRect(settingsControl(window, sid::search), &box);
+    box.left += skipLogical;  // 96 dpi: logical units are pixels
+    size_t grey = 0;
+    for (const uint32_t pixel : screenPixels(box)) {
+        const int r = static_cast<int>(pixel >> 16), g = static_cast<int>((pixel >> 8) & 0xFF),
+                  b = static_cast<int>(pixel & 0xFF);
+        if (std::abs(r - g) <= 6 && std::abs(g - b) <= 6 && r >= 64 && r <= 200) ++grey;
+    }
+    return grey;
+}
+
+// WM_GETTEXT, which the system carries across processes (GetWindowTextW does not for edits).
+std::wstring searchText(HWND window) {
+    wchar_t text[128] = {};
+    SendMessageW(settingsControl(window, sid::search), WM_GETTEXT, 128, reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+}  // namespace
+
+// The empty search field shows "Find a setting" in grey, also while it has the focus, and the text
+// goes once something is typed.
+TEST_F(Settings, TheEmptySearchFieldShowsItsPlaceholderUntilTextIsTyped) {
+    startAndOpen();
+    ASSERT_TRUE(waitFor([&] { return focusedControl(app_.window) == settingsControl(app_.window, sid::search); }));
+    movePointerTo(app_.window, 5, 600);
+    waitForSteadyClient(app_.window);  // the caret may go on blinking
+    // "Find a setting" at 14 units is some 80 wide; the caret stands at the field's left edge.
+    EXPECT_GE(greyPixelsInSearchField(app_.window, 6), 40u) << "no placeholder drawn";
+    EXPECT_EQ(searchText(app_.window), L"") << "the placeholder is no text";
+    saveScreenshot(app_.window, L"settings-search-placeholder");
+    ASSERT_TRUE(bringToFront(app_.window));
+    typeText(L"i");
+    ASSERT_TRUE(waitFor([&] { return searchText(app_.window) == L"i"; }));
+    // "i" and the caret after it take the first few units; the rest of the field is empty now.
+    EXPECT_TRUE(waitFor([&] { return greyPixelsInSearchField(app_.window, 16) == 0; }));
+    pressKey(VK_BACK);
+    EXPECT_TRUE(waitFor([&] { return greyPixelsInSearchField(app_.window, 6) >= 40; })) << "and back when emptied";
 }
 
 TEST_F(Settings, PageDownScrollsByTwoRowsAndStopsAtTheEnd) {
@@ -397,6 +537,61 @@ TEST_F(Settings, LaunchAtSignInWritesTheQuotedPathAndDeletesIt) {
     clickControl(app_.window, sid::primary);
     ASSERT_TRUE(waitForSettingsClosed(app_.window));
     EXPECT_FALSE(readRunValue(run));
+}
+
+namespace {
+
+// A volatile "Software\Fellmoor": the registry refuses to create the lasting preferences key below
+// it, so every preference write of Save changes fails.
+bool refusePreferenceWrites() {
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Fellmoor");
+    HKEY parent = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, L"Software\\Fellmoor", 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS,
+                        nullptr, &parent, nullptr) != ERROR_SUCCESS)
+        return false;
+    RegCloseKey(parent);
+    return true;
+}
+
+}  // namespace
+
+// Save changes writes or deletes the Run value before the nine preferences; when those then fail and
+// the user leaves without saving, Windows must start the program at sign-in exactly as before.
+TEST_F(Settings, ASaveThatFailsAfterTheRunValueThenCancelPutsTheRunValueBack) {
+    const std::wstring ours = quoted(tarnwellExePath());
+    for (const bool onAtOpening : {false, true}) {
+        SCOPED_TRACE(onAtOpening ? "on at opening" : "off at opening");
+        clearRegistry();
+        if (onAtOpening)
+            RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"Tarnwell",
+                            REG_SZ, ours.c_str(), static_cast<DWORD>((ours.size() + 1) * sizeof(wchar_t)));
+        TarnwellApp app;
+        ASSERT_TRUE(app.start());
+        ASSERT_TRUE(openSettingsWithF2(app.window));
+        clickControl(app.window, sid::startup);
+        const std::wstring was = onAtOpening ? L"On" : L"Off", flipped = onAtOpening ? L"Off" : L"On";
+        ASSERT_TRUE(waitForControlText(app.window, sid::launch, L"Launch at sign-in  " + was));
+        clickControl(app.window, sid::launch);
+        ASSERT_TRUE(waitForControlText(app.window, sid::launch, L"Launch at sign-in  " + flipped));
+        ASSERT_TRUE(refusePreferenceWrites());
+
+        clickControl(app.window, sid::primary);
+        HWND box = waitForMessageBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(messageBoxText(box), L"Some settings could not be saved. Check your choices and try again.");
+        std::wstring run;
+        EXPECT_EQ(readRunValue(run), !onAtOpening) << "the save got as far as the Run value";
+        ASSERT_TRUE(answerMessageBox(box, IDOK));
+        clickControl(app.window, sid::cancel);
+        ASSERT_TRUE(waitForSettingsClosed(app.window));
+
+        run.clear();
+        EXPECT_EQ(readRunValue(run), onAtOpening);
+        EXPECT_EQ(run, onAtOpening ? ours : L"");
+        EXPECT_TRUE(noPreferenceWritten());
+        clearRegistry();
+        EXPECT_EQ(app.close(), 0u);
+    }
 }
 
 TEST_F(Settings, RunValueOfAnotherInstallationIsLeftAlone) {

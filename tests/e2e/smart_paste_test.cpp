@@ -3,10 +3,13 @@
 #include "e2e/accessible_reader_win.h"
 #include "e2e/screen_win.h"
 #include "e2e/tarnwell_app.h"
+#include "settings/palette.h"
+#include "smartpaste/smart_paste_dialog_layout.h"
 #include "support/clipboard_probe_win.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -450,7 +453,10 @@ TEST(SmartPasteSmallScreen, DialogShrinksToFitTheWorkArea) {
     EXPECT_EQ(app.close(), 0u);
 }
 
-TEST(SmartPasteLooks, ScreenshotsInLightAndDark) {
+// The dialog in light and dark: the palette's background around the controls, the preview on the
+// surface with the link in the text colour, and the buttons' fills. The screenshots stay for people
+// to look at.
+TEST(SmartPasteLooks, DialogTakesThePaletteLightAndDark) {
     for (const DWORD theme : {1u, 2u}) {
         const wchar_t* name =
             theme == 1 ? L"screenshots\\smart-paste-light.png" : L"screenshots\\smart-paste-dark.png";
@@ -458,12 +464,43 @@ TEST(SmartPasteLooks, ScreenshotsInLightAndDark) {
         ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Fellmoor\\Preferences\\Tarnwell", L"Theme", REG_DWORD,
                                   &theme, sizeof theme),
                   ERROR_SUCCESS);
+        AppearanceInputs appearance;
+        appearance.theme = static_cast<int32_t>(theme);
+        const Palette colours = paletteFor(appearance);
         TarnwellApp app;
         ASSERT_TRUE(app.start());
         ASSERT_EQ(runDriver(L"set-text \"" + std::wstring(kTrackingLink) + L"\""), 0u);
         HWND dialog = openSmartPaste(app);
         ASSERT_NE(dialog, nullptr);
         EXPECT_TRUE(waitFor([&] { return dialogPainted(dialog); }));
+        EXPECT_TRUE(waitForSteadyClient(dialog));
+
+        auto colourAt = [&](int x, int y) {
+            const COLORREF colour = screenPixel(dialog, x, y);
+            return static_cast<uint32_t>((GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour));
+        };
+        auto boxOf = [&](int id) {
+            RECT box{};
+            GetWindowRect(GetDlgItem(dialog, id), &box);
+            MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&box), 2);
+            return box;
+        };
+        EXPECT_EQ(colourAt(4, 4), colours.background);
+        const RECT preview = boxOf(kPreview);
+        EXPECT_EQ(colourAt((preview.left + preview.right) / 2, preview.bottom - 12), colours.surface)
+            << "the preview below its text";
+        RECT previewOnScreen{};
+        GetWindowRect(GetDlgItem(dialog, kPreview), &previewOnScreen);
+        const std::vector<uint32_t> previewPixels = screenPixels(previewOnScreen);
+        EXPECT_GE(std::count(previewPixels.begin(), previewPixels.end(), colours.text), 12) << "the link's text";
+        for (const int id : {kCancel, kCopy, kPasteBack}) {
+            SCOPED_TRACE(id);
+            const RECT button = boxOf(id);
+            const bool disabled = !IsWindowEnabled(GetDlgItem(dialog, id));
+            // Left of the centred label, inside the focus rectangle's inset.
+            EXPECT_EQ(colourAt(button.left + 8, (button.top + button.bottom) / 2),
+                      buttonColours(colours, id, false, disabled).fill);
+        }
         EXPECT_TRUE(saveClientPng(dialog, name));
         click(dialog, kCancel);
         EXPECT_TRUE(waitFor(dialogGone));
