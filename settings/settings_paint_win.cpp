@@ -7,6 +7,7 @@
 #include "settings/settings_looks.h"
 #include "ui/draw_cache_win.h"
 #include "ui/layout_scale.h"
+#include "ui/widget_text.h"
 
 #include <algorithm>
 #include <string>
@@ -15,6 +16,9 @@ namespace {
 
 constexpr UINT kTextFlags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 constexpr int kAppIconResource = 101;
+constexpr std::u16string_view kWelcomeTipBody =
+    u"Turn on history to collect new copies. Try Ctrl + Shift + V in Tarnwell for Smart Paste. "
+    u"Pause history before copying passwords or sensitive text.";
 
 // One paint's set-up of its device context, undone when it ends: the DC brush and pen stay
 // selected and are recoloured per shape (making, selecting and deleting a brush and a pen per shape,
@@ -108,9 +112,7 @@ void paintWelcome(const SettingsState& state, const Canvas& c) {
     c.appIcon(b - 207, m - 145, 52);
     c.text(wide(gPreferences.productName) + L"    /    1.1", b - 140, m - 140, 340, 39, 15, p.mutedText, 600);
     c.text(L"Choose what to remember", b - 207, m - 77, 426, 39, 24, p.text, 600);
-    c.text(L"Turn on history to collect new copies. Try Ctrl + Shift + V in Tarnwell for Smart Paste. "
-           L"Pause history before copying passwords or sensitive text.",
-           b - 207, m - 26, 418, 94, 15, p.mutedText, 400, DT_WORDBREAK);
+    c.text(wide(keepShortcutsTogether(kWelcomeTipBody)), b - 207, m - 26, 418, 94, 15, p.mutedText, 400, DT_WORDBREAK);
     c.text(L"Press F2 any time to change your settings.", b - 207, m + 54, 418, 26, 13, p.mutedText, 400);
 }
 
