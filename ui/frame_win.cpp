@@ -142,6 +142,7 @@ ActionsChoice trackActionsMenu() {
 }  // namespace
 
 CommandId showActionsMenu() {
+    restoreIfMinimised();  // the menu opens at a client point
     UpdateWindow(gShell.mainWindow);  // a pending repaint runs now, so the hit list is the current frame
     const ActionsChoice chosen = trackActionsMenu();
     if (chosen.id == 0) return kNoCommand;

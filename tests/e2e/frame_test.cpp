@@ -274,3 +274,70 @@ TEST_F(FrameScreenshots, EveryPageInLightAndDark) {
         app_.window = nullptr;
     }
 }
+
+// Keys that reach the window while it is minimised (Esc on the Clipboard page leaves the keyboard
+// on it): F2 and F10 restore it first, so the settings window and the Actions menu open on it,
+// never at the screen's corner over nothing, and the program keeps answering.
+using MinimisedKeys = Frame;
+
+namespace {
+
+HWND visibleMenu() {
+    for (HWND menu = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); menu;
+         menu = FindWindowExW(nullptr, menu, L"#32768", nullptr))
+        if (IsWindowVisible(menu)) return menu;
+    return nullptr;
+}
+
+// The menu opens on the window: its top-left corner inside the window's rectangle.
+bool menuOnWindow(HWND menu, HWND window) {
+    RECT menuRect{}, windowRect{};
+    GetWindowRect(menu, &menuRect);
+    GetWindowRect(window, &windowRect);
+    return PtInRect(&windowRect, POINT{menuRect.left, menuRect.top}) != FALSE;
+}
+
+bool answers(HWND window) { return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, nullptr) != 0; }
+
+}  // namespace
+
+TEST_F(MinimisedKeys, F10RestoresTheWindowAndOpensTheMenuOnIt) {
+    startApp();
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitFor([&] { return IsIconic(app_.window) != FALSE; }));
+    pressKey(VK_F10);
+    HWND menu = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (menu = visibleMenu()) != nullptr; }));
+    EXPECT_FALSE(IsIconic(app_.window));
+    EXPECT_TRUE(menuOnWindow(menu, app_.window));
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(waitFor([] { return visibleMenu() == nullptr; }));
+    EXPECT_TRUE(answers(app_.window));
+    EXPECT_TRUE(showsPage(0));
+}
+
+// The sequence of the trial: F2, F2, F10 and Esc, all sent while the window was minimised.
+TEST_F(MinimisedKeys, SettingsThenTheMenuOpenOnTheRestoredWindowAndInputStillWorks) {
+    startApp();
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitFor([&] { return IsIconic(app_.window) != FALSE; }));
+    pressKey(VK_F2);
+    ASSERT_TRUE(waitFor([&] {
+        HWND settings = findSettingsWindow(app_.window);
+        return settings && IsWindowVisible(settings);
+    }));
+    EXPECT_FALSE(IsIconic(app_.window));
+    pressKey(VK_F2);  // closes the settings window
+    ASSERT_TRUE(waitFor([&] { return findSettingsWindow(app_.window) == nullptr; }));
+    pressKey(VK_F10);
+    HWND menu = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (menu = visibleMenu()) != nullptr; }));
+    EXPECT_TRUE(menuOnWindow(menu, app_.window));
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(waitFor([] { return visibleMenu() == nullptr; }));
+    ASSERT_TRUE(answers(app_.window));
+    // Input still works: Page Down shows the next page.
+    bringToFront(app_.window);
+    pressKey(VK_NEXT);
+    EXPECT_TRUE(showsPage(1));
+}
