@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -227,6 +229,43 @@ TEST_F(Frame, DarkThemeChosenBeforeStartPaintsTheDarkTint) {
     EXPECT_TRUE(waitForPixel(app_.window, 600, 300, kDarkBackground));
     EXPECT_EQ(clientPixel(app_.window, 100, 300), kDarkRail);
     EXPECT_TRUE(showsPage(0, kDarkAccent));
+}
+
+namespace {
+
+double luminance(uint32_t colour) {
+    auto channel = [](uint32_t c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel((colour >> 16) & 0xFF) + 0.7152 * channel((colour >> 8) & 0xFF) + 0.0722 * channel(colour & 0xFF);
+}
+
+double contrast(uint32_t a, uint32_t b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+}  // namespace
+
+// The trial's report: on Dark with the Violet accent, the Clipboard page's primary Enable button
+// looked disabled. On the screen its label is inked in a colour that reads on the light violet face.
+TEST_F(Frame, DarkVioletEnableButtonLabelReadsOnItsFace) {
+    constexpr uint32_t kBrightViolet = 0xBBA7FF;
+    setPreference(L"Theme", 2);
+    setPreference(L"Accent", 1);
+    startApp(kBrightViolet);
+    ASSERT_TRUE(waitForSteadyClient(app_.window));
+    // The button: content (280, 89), 98 x 36, at the stretch of a 980-wide window (784 / 538).
+    POINT topLeft{196 + 280 * 784 / 538, 89}, bottomRight{196 + 378 * 784 / 538, 125};
+    ClientToScreen(app_.window, &topLeft);
+    ClientToScreen(app_.window, &bottomRight);
+    const std::vector<uint32_t> pixels = screenPixels({topLeft.x + 4, topLeft.y + 4, bottomRight.x - 4, bottomRight.y - 4});
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_GT(std::count(pixels.begin(), pixels.end(), kBrightViolet), static_cast<std::ptrdiff_t>(pixels.size() / 2));
+    double strongest = 1.0;
+    for (const uint32_t pixel : pixels) strongest = std::max(strongest, contrast(pixel, kBrightViolet));
+    EXPECT_GE(strongest, 4.5);
 }
 
 // Not compared: screenshots of every page in both appearances for people to look at, written to
