@@ -248,7 +248,7 @@ double contrast(uint32_t a, uint32_t b) {
 
 }  // namespace
 
-// The trial's report: on Dark with the Violet accent, the Clipboard page's primary Enable button
+// As reported: on Dark with the Violet accent, the Clipboard page's primary Enable button
 // looked disabled. On the screen its label is inked in a colour that reads on the light violet face.
 TEST_F(Frame, DarkVioletEnableButtonLabelReadsOnItsFace) {
     constexpr uint32_t kBrightViolet = 0xBBA7FF;
@@ -355,7 +355,7 @@ TEST_F(MinimisedKeys, F10RestoresTheWindowAndOpensTheMenuOnIt) {
     EXPECT_TRUE(showsPage(0));
 }
 
-// The sequence of the trial: F2, F2, F10 and Esc, all sent while the window was minimised.
+// The reported sequence: F2, F2, F10 and Esc, all sent while the window was minimised.
 TEST_F(MinimisedKeys, SettingsThenTheMenuOpenOnTheRestoredWindowAndInputStillWorks) {
     startApp();
     pressKey(VK_ESCAPE);
