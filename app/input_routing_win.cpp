@@ -27,7 +27,10 @@ bool routeFunctionKey(UINT message, WPARAM wParam, LPARAM lParam) {
     const auto key = functionKey(static_cast<int32_t>(wParam), gShell.modalActive, isAutoRepeat(lParam));
     if (!key) return false;
     // Neither key reaches DefWindowProcW, so F10 does not enter the system menu mode.
-    if (key->command != kNoCommand) dispatchCommand(key->command);
+    if (key->command != kNoCommand) {
+        restoreIfMinimised();
+        dispatchCommand(key->command);
+    }
     return true;
 }
 

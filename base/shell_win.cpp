@@ -18,6 +18,12 @@ void showMainWindow() {
     invalidateMain();
 }
 
+void restoreIfMinimised() {
+    if (!gShell.mainWindow || !IsIconic(gShell.mainWindow)) return;
+    showMainWindow();
+    UpdateWindow(gShell.mainWindow);
+}
+
 bool modalScreenOpen() {
     return gShell.modalActive || (gShell.mainWindow && !IsWindowEnabled(gShell.mainWindow));
 }

@@ -43,6 +43,11 @@ void invalidateMain();
 // Restores the window, brings it to the front and starts a repaint burst.
 void showMainWindow();
 
+// Before a key opens a menu or a window over the main window: a minimised window is restored and
+// painted first, so what opens sits on it (placed from its client area, a menu would land at the
+// screen's corner, and a window over it would stay hidden while it holds the input).
+void restoreIfMinimised();
+
 // Starts the repaint burst (timer 2) from now.
 void startRepaintBurst();
 

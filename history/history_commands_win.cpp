@@ -172,6 +172,7 @@ bool routeClipboardPageKey(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_KEYDOWN) {
         if (wParam == 'V' && ctrlDown() && shiftDown()) {
             if (!isAutoRepeat(lParam)) {
+                restoreIfMinimised();
                 runClipboardCommand(cmd::smartPaste);
                 invalidateMain();
             }

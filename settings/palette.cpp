@@ -1,5 +1,8 @@
 #include "settings/palette.h"
 
+#include <algorithm>
+#include <cmath>
+
 Palette gPalette;
 
 uint32_t swapRedBlue(uint32_t colour) {
@@ -79,4 +82,19 @@ SettingsPalette settingsPaletteFor(const AppearanceInputs& in) {
     p.accent = accentColour(accentBase(dark), in.accentChoice, in.highContrast, in.system.highlight);
     p.onAccent = in.highContrast ? in.system.highlightText : swapRedBlue(dark ? 0x171719 : 0xFFFFFF);
     return p;
+}
+
+static double linearChannel(uint32_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+static double relativeLuminance(uint32_t colour) {
+    return 0.2126 * linearChannel((colour >> 16) & 0xFFu) + 0.7152 * linearChannel((colour >> 8) & 0xFFu) +
+           0.0722 * linearChannel(colour & 0xFFu);
+}
+
+double contrastRatio(uint32_t a, uint32_t b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }

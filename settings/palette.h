@@ -65,4 +65,7 @@ uint32_t accentBase(bool dark);
 uint32_t accentColour(uint32_t baseGdi, int32_t accentChoice, bool highContrast, uint32_t systemHighlightGdi);
 
 Palette paletteFor(const AppearanceInputs& in);
+
+// Contrast ratio of two 0xRRGGBB colours by relative luminance (sRGB), from 1 to 21.
+double contrastRatio(uint32_t a, uint32_t b);
 SettingsPalette settingsPaletteFor(const AppearanceInputs& in);

@@ -4,8 +4,10 @@
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
 #include "settings/settings_layout_win.h"
+#include "settings/settings_looks.h"
 #include "ui/draw_cache_win.h"
 #include "ui/layout_scale.h"
+#include "ui/widget_text.h"
 
 #include <algorithm>
 #include <string>
@@ -14,6 +16,9 @@ namespace {
 
 constexpr UINT kTextFlags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
 constexpr int kAppIconResource = 101;
+constexpr std::u16string_view kWelcomeTipBody =
+    u"Turn on history to collect new copies. Try Ctrl + Shift + V in Tarnwell for Smart Paste. "
+    u"Pause history before copying passwords or sensitive text.";
 
 // One paint's set-up of its device context, undone when it ends: the DC brush and pen stay
 // selected and are recoloured per shape (making, selecting and deleting a brush and a pen per shape,
@@ -107,9 +112,7 @@ void paintWelcome(const SettingsState& state, const Canvas& c) {
     c.appIcon(b - 207, m - 145, 52);
     c.text(wide(gPreferences.productName) + L"    /    1.1", b - 140, m - 140, 340, 39, 15, p.mutedText, 600);
     c.text(L"Choose what to remember", b - 207, m - 77, 426, 39, 24, p.text, 600);
-    c.text(L"Turn on history to collect new copies. Try Ctrl + Shift + V in Tarnwell for Smart Paste. "
-           L"Pause history before copying passwords or sensitive text.",
-           b - 207, m - 26, 418, 94, 15, p.mutedText, 400, DT_WORDBREAK);
+    c.text(wide(keepShortcutsTogether(kWelcomeTipBody)), b - 207, m - 26, 418, 94, 15, p.mutedText, 400, DT_WORDBREAK);
     c.text(L"Press F2 any time to change your settings.", b - 207, m + 54, 418, 26, 13, p.mutedText, 400);
 }
 
@@ -162,16 +165,6 @@ void paintSettings(const SettingsState& state, const Canvas& c) {
     c.fill(left, h - 66, right - left, 1, p.divider);
 }
 
-enum class ControlKind { Navigation, Item, Action };
-
-ControlKind kindOf(int32_t id) {
-    if (id == settings_id::leave || (id >= settings_id::firstSection && id < settings_id::firstSection + kSectionCount))
-        return ControlKind::Navigation;
-    if (id >= 100) return ControlKind::Item;
-    return ControlKind::Action;
-}
-
-
 // One control's look, in its own client pixels (item state as the button reports it to its owner),
 // inside a PaintSession on dc.
 void drawSettingsControl(const SettingsState& state, HDC dc, HWND control, int32_t id, int32_t width, int32_t height,
@@ -180,25 +173,22 @@ void drawSettingsControl(const SettingsState& state, HDC dc, HWND control, int32
     const Canvas c{dc, state.scale};
     const int32_t w = MulDiv(width, 96, state.scale);
     const int32_t h = MulDiv(height, 96, state.scale);
-    const ControlKind kind = kindOf(id);
+    const SettingsControlKind kind = settingsControlKind(id);
     const bool toggle = isToggleItem(id);
     const bool slider = id == settings_id::glass;
     const bool currentSection = state.query.empty() && id == settings_id::firstSection + state.section;
+    const SettingsControlLook look = settingsControlLook(
+        p, id, {state.welcomeMode, currentSection, (itemState & ODS_SELECTED) != 0, (itemState & ODS_FOCUS) != 0});
 
-    COLORREF surround = p.surface;
-    if (!state.welcomeMode) surround = kind == ControlKind::Navigation ? p.sidebar : kind == ControlKind::Item ? p.surface : p.background;
-    COLORREF face = p.surface;
-    if (id == settings_id::primary) face = p.accent;
-    else if (currentSection) face = p.control;
-    else if (kind == ControlKind::Navigation || toggle) face = surround;
-    else if (kind == ControlKind::Item) face = p.control;
-    if (itemState & ODS_SELECTED) face = p.divider;
-    COLORREF outline = face;
-    if (itemState & ODS_FOCUS) outline = p.accent;
-    else if (!toggle && id != settings_id::primary && kind != ControlKind::Navigation) outline = p.divider;
-
-    c.fill(0, 0, w + 1, h + 1, surround);
-    c.roundRect(1, 1, w - 2, h - 2, 6, face, outline);
+    c.fill(0, 0, w + 1, h + 1, look.surround);
+    if (look.focusRing) {
+        // A 2-unit ring and a 1-unit gap of the surround, so the ring shows on an accent face too.
+        c.roundRect(0, 0, w, h, 8, look.ring);
+        c.roundRect(2, 2, w - 4, h - 4, 6, look.surround);
+        c.roundRect(3, 3, w - 6, h - 6, 5, look.face, look.outline);
+    } else {
+        c.roundRect(1, 1, w - 2, h - 2, 6, look.face, look.outline);
+    }
     if (currentSection) c.roundRect(2, h / 2 - 8, 3, 16, 2, p.accent);
 
     if (toggle) {
@@ -222,7 +212,7 @@ void drawSettingsControl(const SettingsState& state, HDC dc, HWND control, int32
     }
 
     std::wstring text;
-    if (kind == ControlKind::Item) {
+    if (kind == SettingsControlKind::Item) {
         text = wide(valueText(id, gPreferences, state.launchWanted));
     } else if (id == settings_id::leave && !state.welcomeMode) {
         text = L"\u2039    " + wide(gPreferences.productName);
@@ -231,19 +221,18 @@ void drawSettingsControl(const SettingsState& state, HDC dc, HWND control, int32
         GetWindowTextW(control, buffer, 90);
         text = buffer;
     }
-    int32_t leftInset = kind == ControlKind::Navigation ? 15 : 10;
+    int32_t leftInset = kind == SettingsControlKind::Navigation ? 15 : 10;
     if (id == settings_id::accent) {
         c.roundRect(11, h / 2 - 6, 12, 12, 6, p.accent);
         leftInset = 31;
     }
-    const int32_t rightInset = kind == ControlKind::Item ? 22 : 10;
+    const int32_t rightInset = kind == SettingsControlKind::Item ? 22 : 10;
     const bool strong = id == settings_id::primary || currentSection;
-    const COLORREF colour = id == settings_id::primary ? p.onAccent : p.text;
     UINT flags = kTextFlags;
-    if (kind == ControlKind::Action) flags |= DT_CENTER;
-    c.text(text, leftInset, 0, w - leftInset - rightInset, h, 14, colour, strong ? 600 : 400, flags);
+    if (kind == SettingsControlKind::Action) flags |= DT_CENTER;
+    c.text(text, leftInset, 0, w - leftInset - rightInset, h, 14, look.label, strong ? 600 : 400, flags);
 
-    if (kind == ControlKind::Item) {
+    if (kind == SettingsControlKind::Item) {
         const int32_t size = std::max(1, c.s(2));
         for (int32_t k = 0; k <= 4; ++k) {
             for (const int32_t x : {w - 20 + k, w - 12 - k}) {

@@ -8,9 +8,16 @@
 
 std::u16string actionsMenuText(std::u16string_view label) {
     // Never end on half of a surrogate pair: the menu would show a broken character.
-    std::u16string text(label.substr(0, wholeCodePointPrefix(label, kActionsMenuLabelMax)));
-    for (char16_t& c : text) {
-        if (c == u'\t' || c == u'&') c = u' ';
+    const std::u16string_view kept = label.substr(0, wholeCodePointPrefix(label, kActionsMenuLabelMax));
+    std::u16string text;
+    text.reserve(kept.size() + 8);
+    for (char16_t c : kept) {
+        if (c == u'\t') {
+            text += u' ';
+        } else {
+            text += c;
+            if (c == u'&') text += u'&';  // a menu takes a single '&' as the mnemonic marker
+        }
     }
     return text;
 }

@@ -16,8 +16,8 @@ struct ActionsMenuItem {
 
 inline constexpr size_t kActionsMenuLabelMax = 95;
 
-// A region's label as a menu item text: at most 95 code units, Tab and '&' shown as spaces (a menu
-// would turn '&' into an accelerator prefix).
+// A region's label as a menu item text: the label's first 95 code units, Tab shown as a space and
+// every '&' doubled, so the menu shows it as itself instead of underlining the next character.
 std::u16string actionsMenuText(std::u16string_view label);
 
 // The Actions menu offers every element of the frame in paint order, except the Actions item itself

@@ -52,8 +52,9 @@ void drawRailBars(HDC dc, const RailGeometry& rail, int32_t y) {
 
 void drawHotKeyHint(HDC dc, const RailGeometry& rail) {
     const RailHint hint = railHotKeyHint(gHotKey);
-    drawLabel(dc, hint.action, 18 - rail.b, rail.B - 233, rail.b - 30, 23, 13, gPalette.mutedText, 500, Align::Left);
-    drawLabel(dc, hint.caption, 18 - rail.b, rail.B - 208, rail.b - 30, 24, 14, gPalette.text, 550, Align::Left);
+    const RailTextBox box = railLabelBoxes(rail).hint;
+    drawLabel(dc, hint.action, box.x, rail.B - 233, box.w, 23, 13, gPalette.mutedText, 500, Align::Left);
+    drawLabel(dc, hint.caption, box.x, rail.B - 208, box.w, 24, 14, gPalette.text, 550, Align::Left);
 }
 
 }  // namespace
@@ -67,18 +68,18 @@ void drawRailItem(HDC dc, const RailGeometry& rail, const RailItem& item) {
     if (look.selectionMark) fillRoundRect(dc, rail.itemX, y + rail.h / 2 - 9, 3, 18, 1, gPalette.accent, kNoBorder);
 
     const int32_t iconY = y + (rail.h - 17) / 2;
+    const RailLabelBoxes boxes = railLabelBoxes(rail);
     if (item.iconIndex >= 0) {
         // Page items and Settings (which shows the last page's icon).
         drawPageIcon(dc, item.iconIndex, toPixels(rail.itemX + 12), toPixels(iconY), toPixels(17));
     } else if (item.id == cmd::toggleRail) {
         drawRailBars(dc, rail, y);
     } else {
-        drawLabel(dc, item.glyph, rail.itemX + 5, y, 30, rail.h, 16, gPalette.text, 550, Align::Centre);
+        drawLabel(dc, item.glyph, boxes.glyph.x, y, boxes.glyph.w, rail.h, kRailGlyphSize, gPalette.text, 550, Align::Centre);
     }
 
     if (!rail.narrow)
-        drawLabel(dc, item.label, rail.itemX + 42, y, rail.b - 60, rail.h, 14, gPalette.text, look.labelWeight,
-                  Align::Left);
+        drawLabel(dc, item.label, boxes.label.x, y, boxes.label.w, rail.h, 14, gPalette.text, look.labelWeight, Align::Left);
 }
 
 void paintFrame(HDC dc, int32_t width, int32_t height, PagePainter paintPage) {
@@ -141,6 +142,7 @@ ActionsChoice trackActionsMenu() {
 }  // namespace
 
 CommandId showActionsMenu() {
+    restoreIfMinimised();  // the menu opens at a client point
     UpdateWindow(gShell.mainWindow);  // a pending repaint runs now, so the hit list is the current frame
     const ActionsChoice chosen = trackActionsMenu();
     if (chosen.id == 0) return kNoCommand;

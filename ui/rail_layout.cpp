@@ -32,6 +32,10 @@ std::vector<RailItem> railItems(const RailGeometry& rail, int32_t shownPage) {
 
 ContentRect railItemRect(const RailGeometry& rail, int32_t y) { return {rail.itemX, y, -7, y + rail.h}; }
 
+RailLabelBoxes railLabelBoxes(const RailGeometry& rail) {
+    return {{rail.itemX + 42, rail.b - 60}, {rail.itemX + 2, 37}, {14 - rail.b, rail.b - 20}};
+}
+
 RailHint railHotKeyHint(const HotKeyState& hotKey) {
     if (!hotKey.hotKeyRegistered) return {u"Shortcut unavailable", u"Use Settings"};
     return {hotKey.hotKeyAction, hotKey.hotKeyCaption};

@@ -35,6 +35,21 @@ struct RailItem {
 std::vector<RailItem> railItems(const RailGeometry& rail, int32_t shownPage);
 ContentRect railItemRect(const RailGeometry& rail, int32_t y);
 
+// Where the rail's texts go across it: an item's label right of the icon, the glyph drawn in the
+// icon's place (the Actions item), both as high as the item, and the hot-key hint. The glyph and the
+// hint reach as far as the item and the rail allow, so that they stay whole at the larger text sizes.
+struct RailTextBox {
+    int32_t x;
+    int32_t w;
+};
+struct RailLabelBoxes {
+    RailTextBox label;
+    RailTextBox glyph;
+    RailTextBox hint;  // both lines of the hot-key hint
+};
+RailLabelBoxes railLabelBoxes(const RailGeometry& rail);
+inline constexpr int32_t kRailGlyphSize = 16;
+
 // The two lines of the hot-key hint above the divider; drawn only on a wide rail.
 struct RailHint {
     std::u16string_view action;

@@ -10,3 +10,7 @@ std::u16string_view statusLineText(std::u16string_view status, std::u16string_vi
 
 // A setting row's name in the Actions menu: its title, a middle dot and its value.
 std::u16string settingRowLabel(std::u16string_view title, std::u16string_view value);
+
+// Text that may wrap with every " + " of a key combination made non-breaking, so "Ctrl + Shift + V"
+// moves to the next line as a whole instead of being split after a "+".
+std::u16string keepShortcutsTogether(std::u16string_view text);

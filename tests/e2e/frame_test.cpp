@@ -234,6 +234,26 @@ TEST_F(Frame, DarkThemeChosenBeforeStartPaintsTheDarkTint) {
     EXPECT_TRUE(showsPage(0, kDarkAccent));
 }
 
+// As reported: on Dark with the Violet accent, the Clipboard page's primary Enable button
+// looked disabled. On the screen its label is inked in a colour that reads on the light violet face.
+TEST_F(Frame, DarkVioletEnableButtonLabelReadsOnItsFace) {
+    constexpr uint32_t kBrightViolet = 0xBBA7FF;
+    setPreference(L"Theme", 2);
+    setPreference(L"Accent", 1);
+    startApp(kBrightViolet);
+    ASSERT_TRUE(waitForSteadyClient(app_.window));
+    // The button: content (280, 89), 98 x 36, at the stretch of a 980-wide window (784 / 538).
+    POINT topLeft{196 + 280 * 784 / 538, 89}, bottomRight{196 + 378 * 784 / 538, 125};
+    ClientToScreen(app_.window, &topLeft);
+    ClientToScreen(app_.window, &bottomRight);
+    const std::vector<uint32_t> pixels = screenPixels({topLeft.x + 4, topLeft.y + 4, bottomRight.x - 4, bottomRight.y - 4});
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_GT(std::count(pixels.begin(), pixels.end(), kBrightViolet), static_cast<std::ptrdiff_t>(pixels.size() / 2));
+    double strongest = 1.0;
+    for (const uint32_t pixel : pixels) strongest = std::max(strongest, contrastRatio(pixel, kBrightViolet));
+    EXPECT_GE(strongest, 4.5);
+}
+
 // Every page in both appearances: the palette's background, rail, shown item and page title where the
 // layout puts them. The screenshots stay for people to look at, written to screenshots/ in the build
 // folder (the tests' working folder). A suite of its own so that it runs beside the other frame tests.
@@ -309,4 +329,71 @@ TEST_F(FrameScreenshots, EveryPageInLightAndDark) {
         EXPECT_EQ(app_.close(), 0u);
         app_.window = nullptr;
     }
+}
+
+// Keys that reach the window while it is minimised (Esc on the Clipboard page leaves the keyboard
+// on it): F2 and F10 restore it first, so the settings window and the Actions menu open on it,
+// never at the screen's corner over nothing, and the program keeps answering.
+using MinimisedKeys = Frame;
+
+namespace {
+
+HWND visibleMenu() {
+    for (HWND menu = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); menu;
+         menu = FindWindowExW(nullptr, menu, L"#32768", nullptr))
+        if (IsWindowVisible(menu)) return menu;
+    return nullptr;
+}
+
+// The menu opens on the window: its top-left corner inside the window's rectangle.
+bool menuOnWindow(HWND menu, HWND window) {
+    RECT menuRect{}, windowRect{};
+    GetWindowRect(menu, &menuRect);
+    GetWindowRect(window, &windowRect);
+    return PtInRect(&windowRect, POINT{menuRect.left, menuRect.top}) != FALSE;
+}
+
+bool answers(HWND window) { return SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, nullptr) != 0; }
+
+}  // namespace
+
+TEST_F(MinimisedKeys, F10RestoresTheWindowAndOpensTheMenuOnIt) {
+    startApp();
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitFor([&] { return IsIconic(app_.window) != FALSE; }));
+    pressKey(VK_F10);
+    HWND menu = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (menu = visibleMenu()) != nullptr; }));
+    EXPECT_FALSE(IsIconic(app_.window));
+    EXPECT_TRUE(menuOnWindow(menu, app_.window));
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(waitFor([] { return visibleMenu() == nullptr; }));
+    EXPECT_TRUE(answers(app_.window));
+    EXPECT_TRUE(showsPage(0));
+}
+
+// The reported sequence: F2, F2, F10 and Esc, all sent while the window was minimised.
+TEST_F(MinimisedKeys, SettingsThenTheMenuOpenOnTheRestoredWindowAndInputStillWorks) {
+    startApp();
+    pressKey(VK_ESCAPE);
+    ASSERT_TRUE(waitFor([&] { return IsIconic(app_.window) != FALSE; }));
+    pressKey(VK_F2);
+    ASSERT_TRUE(waitFor([&] {
+        HWND settings = findSettingsWindow(app_.window);
+        return settings && IsWindowVisible(settings);
+    }));
+    EXPECT_FALSE(IsIconic(app_.window));
+    pressKey(VK_F2);  // closes the settings window
+    ASSERT_TRUE(waitFor([&] { return findSettingsWindow(app_.window) == nullptr; }));
+    pressKey(VK_F10);
+    HWND menu = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (menu = visibleMenu()) != nullptr; }));
+    EXPECT_TRUE(menuOnWindow(menu, app_.window));
+    pressKey(VK_ESCAPE);
+    EXPECT_TRUE(waitFor([] { return visibleMenu() == nullptr; }));
+    ASSERT_TRUE(answers(app_.window));
+    // Input still works: Page Down shows the next page.
+    bringToFront(app_.window);
+    pressKey(VK_NEXT);
+    EXPECT_TRUE(showsPage(1));
 }

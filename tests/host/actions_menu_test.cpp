@@ -69,11 +69,14 @@ TEST(ActionsMenu, ItemText) {
     const std::u16string x95(95, u'x');
     const LabelRow rows[] = {
         {"short label unchanged", u"Clean spacing \u00B7 Clean", u"Clean spacing \u00B7 Clean"},
-        {"ampersand is no accelerator", u"Tom & Jerry", u"Tom   Jerry"},
-        {"tab shown as a space", u"a\tb&&c", u"a b  c"},
+        {"ampersand kept by doubling", u"Tom & Jerry", u"Tom && Jerry"},
+        {"ampersand inside a link", u"https://example.test/?id=42&utm_source=mail",
+         u"https://example.test/?id=42&&utm_source=mail"},
+        {"tab shown as a space, pairs doubled", u"a\tb&&c", u"a b&&&&c"},
+        {"ampersand at the end", u"R&", u"R&&"},
         {"95 kept whole", x95, x95},
         {"120 cut to 95", std::u16string(120, u'y'), std::u16string(95, u'y')},
-        {"cut after replacing keeps the length", std::u16string(100, u'&'), std::u16string(95, u' ')},
+        {"cut counts the label, not the doubled text", std::u16string(100, u'&'), std::u16string(190, u'&')},
         {"pair across the cut dropped whole", std::u16string(94, u'z') + u"\U0001F600" + u"tail",
          std::u16string(94, u'z')},
         {"pair ending at the cut kept", std::u16string(93, u'z') + u"\U0001F600" + u"tail",
