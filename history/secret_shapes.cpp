@@ -38,7 +38,7 @@ constexpr Alphabet kDashed = kAlnum | chars("-");
 constexpr Alphabet kAzure = kDotted | chars("~");
 // Units a token can be made of: a run of them is read whole, whichever of its anchors is met.
 constexpr Alphabet kRunUnits = kAlnum | chars("_.~+/=-");
-constexpr Alphabet kAnchors = kDigits | chars("_-.~:=@AEZ");
+constexpr Alphabet kAnchors = kDigits | chars("_-.~:=@A");
 
 bool isDigit(char16_t u) { return u >= u'0' && u <= u'9'; }
 bool isQuote(char16_t u) { return u == u'"' || u == u'\'' || u == u'`'; }
@@ -368,53 +368,73 @@ bool curlEarlierInLine(TextUnits text, size_t dash) {
 // Whether a config key names a secret. Its words are split at "_", "-", "." and changes of case
 // (apiKey, APIKey) and compared in small letters: a word that is a name (secret, token, password,
 // passwd, pwd, auth, credential, apikey...) or ends in one of the longer ones (dbpassword,
-// accesstoken), or the pairs api key, access key, private key.
-bool keyNamesSecret(TextUnits text, size_t start, size_t end) {
-    std::array<char16_t, 64> word{};
-    size_t length = 0;
-    std::u16string_view previous;
-    std::array<char16_t, 64> previousWord{};
-    auto endsWith = [](std::u16string_view w, std::u16string_view name) {
-        if (w.size() >= 1 && w.back() == u's' && w.size() - 1 >= name.size() &&
-            w.substr(w.size() - 1 - name.size(), name.size()) == name)
-            return true;
-        return w.size() >= name.size() && w.substr(w.size() - name.size()) == name;
-    };
-    auto wordSays = [&](std::u16string_view w) {
-        for (std::u16string_view name :
-             {u"token", u"secret", u"password", u"passwd", u"apikey", u"accesskey", u"privatekey", u"credential"})
-            if (endsWith(w, name)) return true;
-        if (w == u"auth" || w == u"pwd" || w == u"pwds") return true;
-        if (w == u"key" || w == u"keys") return previous == u"api" || previous == u"access" || previous == u"private";
-        return false;
-    };
-    bool said = false;
-    auto close = [&] {
-        if (length == 0) return;
-        const std::u16string_view w(word.data(), length);
-        said = said || wordSays(w);
-        previousWord = word;
-        previous = std::u16string_view(previousWord.data(), length);
-        length = 0;
-    };
-    for (size_t i = start; i < end && !said; ++i) {
-        const char16_t u = text[i];
-        if (u == u'_' || u == u'-' || u == u'.') {
-            close();
-            continue;
-        }
-        const bool upper = u >= u'A' && u <= u'Z';
-        if (upper && i > start) {
-            const char16_t before = text[i - 1];
-            const bool afterSmall = (before >= u'a' && before <= u'z') || isDigit(before);
-            const bool capitalAfterCapitals = before >= u'A' && before <= u'Z' && i + 1 < end && text[i + 1] >= u'a' &&
-                                              text[i + 1] <= u'z';
-            if (afterSmall || capitalAfterCapitals) close();
-        }
-        if (length < word.size()) word[length++] = asciiLower(u);
+// accesstoken), or the pairs api key, access key, private key. The words are read in place.
+struct Word {
+    TextUnits text;
+    size_t start = 0, end = 0;
+
+    size_t size() const { return end - start; }
+    bool is(std::u16string_view name) const { return size() == name.size() && unitsAreIgnoringCase(text, start, name); }
+    bool endsWith(std::u16string_view name) const {
+        return size() >= name.size() && unitsAreIgnoringCase(text, end - name.size(), name);
     }
-    close();
-    return said;
+    // The name at the end, or the name and a plural "s".
+    bool endsWithName(std::u16string_view name) const {
+        if (endsWith(name)) return true;
+        return size() > name.size() && asciiLower(text[end - 1]) == u's' &&
+               unitsAreIgnoringCase(text, end - 1 - name.size(), name);
+    }
+};
+
+// Keys are many and mostly ordinary: the names are told apart by their last letter first.
+bool wordNamesSecret(const Word& word, const Word& previous) {
+    if (word.size() < 3) return false;
+    char16_t last = asciiLower(word.text[word.end - 1]);
+    if (last == u's') last = asciiLower(word.text[word.end - 2]);
+    switch (last) {
+    case u'n': return word.endsWithName(u"token");
+    case u't': return word.endsWithName(u"secret");
+    case u'd': return word.endsWithName(u"password") || word.endsWithName(u"passwd") || word.is(u"pwd");
+    case u'l': return word.endsWithName(u"credential");
+    case u'h': return word.is(u"auth");
+    case u'y':
+        if (word.endsWithName(u"apikey") || word.endsWithName(u"accesskey") || word.endsWithName(u"privatekey"))
+            return true;
+        return (word.is(u"key") || word.is(u"keys")) &&
+               (previous.is(u"api") || previous.is(u"access") || previous.is(u"private"));
+    default: return false;
+    }
+}
+
+bool isUpper(char16_t u) { return u >= u'A' && u <= u'Z'; }
+bool isSmall(char16_t u) { return u >= u'a' && u <= u'z'; }
+
+bool keyNamesSecret(TextUnits text, size_t start, size_t end) {
+    Word previous{text, start, start};
+    Word word{text, start, start};
+    for (size_t i = start; i <= end; ++i) {
+        bool boundary = i == end;
+        size_t next = i;  // where the next word starts
+        if (!boundary) {
+            const char16_t u = text[i];
+            if (u == u'_' || u == u'-' || u == u'.') {
+                boundary = true;
+                next = i + 1;
+            } else if (isUpper(u) && i > start) {
+                const char16_t before = text[i - 1];
+                boundary = isSmall(before) || isDigit(before) ||
+                           (isUpper(before) && i + 1 < end && isSmall(text[i + 1]));
+            }
+        }
+        if (!boundary) continue;
+        word.end = i;
+        if (word.size() > 0) {
+            if (wordNamesSecret(word, previous)) return true;
+            previous = word;
+        }
+        word.start = next;
+    }
+    return false;
 }
 
 bool isKeyUnit(char16_t u) { return kDotted.has(u); }
@@ -500,11 +520,16 @@ bool secretAssignmentAt(TextUnits text, size_t at) {
     return true;
 }
 
-// Every token that may start in the run of token units around `at`, when the run holds an anchor.
-bool runHoldsAnchor(TextUnits text, size_t at) {
-    size_t start = at;
+// Tokens are looked for in runs of token units at least this long (the shortest shape, an AWS key
+// id, has 20 units) that hold an anchor.
+constexpr size_t kShortestToken = 20;
+
+bool runIsSearched(TextUnits text, size_t at) {
+    size_t start = at, end = at;
     while (start > 0 && kRunUnits.has(text[start - 1])) --start;
-    for (size_t i = start; i < text.size && kRunUnits.has(text[i]); ++i)
+    while (end < text.size && kRunUnits.has(text[end])) ++end;
+    if (end - start < kShortestToken) return false;
+    for (size_t i = start; i < end; ++i)
         if (kAnchors.has(text[i])) return true;
     return false;
 }
@@ -530,7 +555,7 @@ std::string_view secretShapeName(SecretShape shape) {
     return index < kSecretShapeCount ? kNames[index] : "none";
 }
 
-bool isSecretShapeAnchor(char16_t unit) { return kAnchors.has(unit); }
+static_assert(kAnchors.low == kSecretShapeAnchorsLow && kAnchors.high == kSecretShapeAnchorsHigh);
 
 SecretShape secretShapeAround(TextUnits text, size_t at, SecretScanState& state) {
     const char16_t unit = text[at];
@@ -562,21 +587,23 @@ SecretShape secretShapeAround(TextUnits text, size_t at, SecretScanState& state)
         break;
     }
     if (!kRunUnits.has(unit) || at < state.runsReadTo) return SecretShape::None;
-    size_t start = at;
+    // The whole run, read once: later anchors in it are passed over.
+    size_t start = at, end = at;
     while (start > state.runsReadTo && kRunUnits.has(text[start - 1])) --start;
-    size_t i = start;
-    for (; i < text.size && kRunUnits.has(text[i]); ++i) {
+    while (end < text.size && kRunUnits.has(text[end])) ++end;
+    state.runsReadTo = end;
+    if (end - start < kShortestToken) return SecretShape::None;
+    for (size_t i = start; i < end; ++i) {
         if (!tokenMayStartAt(text, i)) continue;
         const SecretShape shape = tokenShapeAt(text, i);
         if (shape != SecretShape::None) return shape;
     }
-    state.runsReadTo = i;
     return SecretShape::None;
 }
 
 uint64_t secretShapesAt(TextUnits text, size_t at) {
     uint64_t shapes = 0;
-    if (tokenMayStartAt(text, at) && runHoldsAnchor(text, at)) shapes |= bit(tokenShapeAt(text, at));
+    if (tokenMayStartAt(text, at) && runIsSearched(text, at)) shapes |= bit(tokenShapeAt(text, at));
     switch (text[at]) {
     case u'@':
         if (urlPasswordAt(text, at)) shapes |= bit(SecretShape::UrlPassword);

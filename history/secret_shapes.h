@@ -51,9 +51,14 @@ enum class SecretShape : uint8_t {
 constexpr size_t kSecretShapeCount = static_cast<size_t>(SecretShape::Count);
 std::string_view secretShapeName(SecretShape shape);
 
-// The units a fast scan stops at: every shape holds one of them (a token with none of its
-// rarer units, such as an AWS key id of letters only, is not found). They are all ASCII.
-bool isSecretShapeAnchor(char16_t unit);
+// The units a fast scan stops at: the digits, "_", "-", ".", "~", ":", "=", "@" and "A". A token
+// counts only in a run of token units that holds one of them, which a token without digits
+// (a Square "EAAA" token of letters only, say) may lack. They are all ASCII.
+constexpr uint64_t kSecretShapeAnchorsLow = 0x27FF600000000000, kSecretShapeAnchorsHigh = 0x4000000080000003;
+inline bool isSecretShapeAnchor(char16_t unit) {
+    return unit < 64 ? ((kSecretShapeAnchorsLow >> unit) & 1) != 0
+                     : unit < 128 && ((kSecretShapeAnchorsHigh >> (unit - 64)) & 1) != 0;
+}
 
 // What one pass over a text has already looked at, so that a run of token units is read once
 // whichever of its anchors comes first, and a curl line is read once for its command word.
@@ -62,6 +67,12 @@ struct SecretScanState {
     size_t curlReadTo = 0;
     bool curlInLine = false;
 };
+
+// Whether the anchor at `at` may show anything new: the digits, "_", "." and "A" only lead to the
+// run of token units they are in, so once that run is read they need no call.
+inline bool secretShapeMayBeAround(char16_t unit, size_t at, const SecretScanState& state) {
+    return at >= state.runsReadTo || unit == u'=' || unit == u'-' || unit == u'~' || unit == u':' || unit == u'@';
+}
 
 // The shape found through the anchor at `at`, or None. A pass calls it at anchors in increasing
 // order with one state; no match ever spans a NUL, so a scan that ends its text at one may ask
