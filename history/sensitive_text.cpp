@@ -1,6 +1,7 @@
 #include "history/sensitive_text.h"
 
 #include "base/ascii_lower.h"
+#include "history/secret_shapes.h"
 #include "history/unit_probe.h"
 
 #include <algorithm>
@@ -179,6 +180,14 @@ bool markerAround(TextUnits text, size_t at, Fold fold) {
     return false;
 }
 
+// Whether a secret shape lies around the anchor hit at `at` (the text as it is, never folded).
+// Anchors come in increasing order, as `shapes` needs them.
+inline bool shapeAround(TextUnits text, size_t at, SecretScanState& shapes) {
+    const char16_t unit = text[at];
+    return isSecretShapeAnchor(unit) && secretShapeMayBeAround(unit, at, shapes) &&
+           secretShapeAround(text, at, shapes) != SecretShape::None;
+}
+
 // One pass over `units` code units: with kStopAtNul, the text ends at the first NUL. The pass
 // ends at the first marker; `length` is then not looked for.
 #if defined(__SSE2__)
@@ -186,7 +195,8 @@ bool markerAround(TextUnits text, size_t at, Fold fold) {
 // otherwise nothing, with `covered` the units read. kWide when a probe or a next unit is from 0x80
 // up (none under the system mapping of some systems): without, those tests are left out.
 template <bool kStopAtNul, bool kWide, class Fold>
-std::optional<TextBlockScan> packedScan(TextUnits text, const MarkerScan& scan, Fold fold, size_t& covered) {
+std::optional<TextBlockScan> packedScan(TextUnits text, const MarkerScan& scan, Fold fold, SecretScanState& shapes,
+                                        size_t& covered) {
     __m128i caseBits[kCaseBitProbes], ascii[kAsciiProbes], wide[kWideProbes], next[kNextUnits + 2];
     for (size_t k = 0; k < kCaseBitProbes; ++k) caseBits[k] = _mm_set1_epi8(static_cast<char>(scan.caseBits[k]));
     for (size_t k = 0; k < kAsciiProbes; ++k) ascii[k] = _mm_set1_epi8(static_cast<char>(scan.ascii[k]));
@@ -195,6 +205,12 @@ std::optional<TextBlockScan> packedScan(TextUnits text, const MarkerScan& scan, 
     for (size_t k = 0; k < 2; ++k) next[kNextUnits + k] = _mm_set1_epi8(static_cast<char>(scan.nextWide[k]));
     const size_t nextTests = kWide ? kNextUnits + 2 : kNextUnits;
     const __m128i bit5 = _mm_set1_epi8(0x20), zero = _mm_setzero_si128();
+    // The units the secret shapes are found through, as they are in the text, in two ranges and two
+    // more: "-" to ":" (the digits among them) and "=" to "A", then "_" and "~". The few others in
+    // the ranges are dropped unit by unit.
+    const __m128i dash = _mm_set1_epi8('-'), dashToColon = _mm_set1_epi8(':' - '-');
+    const __m128i equals = _mm_set1_epi8('='), equalsToA = _mm_set1_epi8('A' - '=');
+    const __m128i underscore = _mm_set1_epi8('_'), tilde = _mm_set1_epi8('~');
     // The last lane's next unit is in the following block: its letters are always checked.
     const __m128i unfiltered = scan.nextFilter ? _mm_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1)
                                                : _mm_set1_epi8(-1);
@@ -211,18 +227,27 @@ std::optional<TextBlockScan> packedScan(TextUnits text, const MarkerScan& scan, 
         for (size_t k = 0; k < nextTests; ++k) nextFits = _mm_or_si128(nextFits, _mm_cmpeq_epi8(following, next[k]));
         __m128i hits = _mm_and_si128(letters, nextFits);
         for (size_t k = 0; k < kAsciiProbes; ++k) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(packed, ascii[k]));
+        const __m128i fromDash = _mm_sub_epi8(packed, dash), fromEquals = _mm_sub_epi8(packed, equals);
+        const __m128i inRanges = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(fromDash, dashToColon), fromDash),
+                                              _mm_cmpeq_epi8(_mm_min_epu8(fromEquals, equalsToA), fromEquals));
+        const __m128i others = _mm_or_si128(_mm_cmpeq_epi8(packed, underscore), _mm_cmpeq_epi8(packed, tilde));
+        const __m128i anchors = _mm_or_si128(inRanges, others);
         if constexpr (kWide) {
             const __m128i wideLow = _mm_or_si128(_mm_cmpeq_epi16(low, wide[0]), _mm_cmpeq_epi16(low, wide[1]));
             const __m128i wideHigh = _mm_or_si128(_mm_cmpeq_epi16(high, wide[0]), _mm_cmpeq_epi16(high, wide[1]));
             hits = _mm_or_si128(hits, _mm_packs_epi16(wideLow, wideHigh));
         }
         unsigned hitBits = unsigned(_mm_movemask_epi8(hits));
+        unsigned anchorBits = unsigned(_mm_movemask_epi8(anchors));
         const unsigned nulBits = kStopAtNul ? unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(packed, zero))) : 0u;
-        if ((hitBits | nulBits) == 0) continue;
+        if ((hitBits | anchorBits | nulBits) == 0) continue;
         const unsigned nulAt = nulBits != 0 ? unsigned(__builtin_ctz(nulBits)) : 16u;
         hitBits &= (1u << nulAt) - 1u;
+        anchorBits &= (1u << nulAt) - 1u;
         for (; hitBits != 0; hitBits &= hitBits - 1)
             if (markerAround(text, i + size_t(__builtin_ctz(hitBits)), fold)) return TextBlockScan{0, true};
+        for (; anchorBits != 0; anchorBits &= anchorBits - 1)
+            if (shapeAround(text, i + size_t(__builtin_ctz(anchorBits)), shapes)) return TextBlockScan{0, true};
         if (nulBits != 0) return TextBlockScan{i + nulAt, false};
     }
     covered = i;
@@ -235,11 +260,13 @@ std::optional<TextBlockScan> packedScan(TextUnits text, const MarkerScan& scan, 
 template <bool kStopAtNul, class Fold>
 TextBlockScan scanUnits(TextUnits text, Fold fold) {
     const MarkerScan& scan = markerScanFor(fold);
+    SecretScanState shapes;
     size_t i = 0;
 #if defined(__SSE2__)
     if (scan.packed) {
-        const std::optional<TextBlockScan> ended = scan.anyWide ? packedScan<kStopAtNul, true>(text, scan, fold, i)
-                                                                : packedScan<kStopAtNul, false>(text, scan, fold, i);
+        const std::optional<TextBlockScan> ended = scan.anyWide
+                                                       ? packedScan<kStopAtNul, true>(text, scan, fold, shapes, i)
+                                                       : packedScan<kStopAtNul, false>(text, scan, fold, shapes, i);
         if (ended) return *ended;
     }
 #endif
@@ -249,6 +276,7 @@ TextBlockScan scanUnits(TextUnits text, Fold fold) {
         bool probed = false;
         for (const UnitProbe& probe : scan.probes) probed |= probe.matches(unit);
         if (probed && markerAround(text, i, fold)) return {0, true};
+        if (shapeAround(text, i, shapes)) return {0, true};
     }
     return {text.size, false};
 }

@@ -39,7 +39,7 @@ void checkText(const Bytes& block) {
     for (size_t i = 0; i < text.size(); ++i) {
         CHECK(e->preview[i] == (text[i] < 32 ? u' ' : text[i]));
     }
-    CHECK(!isSensitiveText(portableLowerCase(text)));
+    CHECK(!isSensitiveText(text));  // capture asks the same of the text as copied
     CHECK(e->kindLabel == u"Text" || e->kindLabel == u"Link" || e->kindLabel == u"Color");
     CHECK(e->format == kClipFormatUnicodeText);
 }

@@ -57,6 +57,7 @@ TEST(SmartPasteOffer, IneligibleTextsGetNothing) {
         {u"", u"Text", {}},
         {u"password=hunter2", u"Text", {}},
         {u"Authorization: Bearer abc", u"Text", {}},
+        {u"https://ann:pw@example.com/", u"Text", {}},  // a password in the link
         {u"ab\0cd"s, u"Text", {}},
         {u"\0"s, u"Text", {}},
         {u" \t\r\n  \r\n", u"Text", {}},
@@ -113,7 +114,7 @@ TEST(SmartPasteOffer, WebLinks) {
          {{u"Link without tracking parameters", u"https://example.com/a#frag"},
           {u"Host name", u"example.com"},
           {u"Plain text", u"https://example.com/a?utm_source=x#frag"}}},
-        {u"https://ann:pw@example.com/", u"Web link", {{u"Plain text", u"https://ann:pw@example.com/"}}},
+        {u"https://ann@example.com/", u"Web link", {{u"Plain text", u"https://ann@example.com/"}}},
         {u"http://localhost:8080", u"Web link",
          {{u"Host name", u"localhost:8080"}, {u"Plain text", u"http://localhost:8080"}}},
         {u"https://example.com?x=1", u"Web link",

@@ -196,6 +196,11 @@ TEST_F(ClipboardCapture, SensitiveTextIsNotStored) {
         {"authorization header", u"Authorization: Bearer abc123", false},
         {"password in capitals", u"PASSWORD=hunter2", false},
         {"the word bearer at the very end", u"sent by the bearer", true},
+        // Shapes read as copied: capitals matter, and nothing is lowered before they are looked for.
+        {"a made-up Google key", u"AIzaSy9x-_QzSy9x-_QzSy9x-_QzSy9x-_QzSy9", false},
+        {"a made-up JSON Web Token", u"eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiJtYWRlLXVwIn0.c2ln", false},
+        {"a config line whose key names a secret", u"DB_PASSWORD = \"Zx9kLm2Qp7\"", false},
+        {"an identifier of capitals", u"SHF_GROUP and ABIAFIXEDBUFFER1", true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
