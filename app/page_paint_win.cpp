@@ -1,7 +1,6 @@
 #include "app/page_paint_win.h"
 
 #include "base/pages.h"
-#include "base/utf16_win.h"
 #include "history/capture_state_win.h"
 #include "history/clip_page_win.h"
 #include "history/paste_back_win.h"
@@ -25,12 +24,8 @@ void drawRows(HDC dc, const std::array<ToolRow, 3>& rows) {
     for (const ToolRow& row : rows) drawSettingRow(dc, row.id, row.top, row.title, row.subtitle, row.button);
 }
 
-void header(HDC dc, std::u16string_view title, std::u16string_view subtitle) {
-    paintPageHeader(dc, toWide(title).c_str(), toWide(subtitle).c_str());
-}
-
 void paintCapturePage(HDC dc) {
-    header(dc, captureCardTitle(gColorPicker.pickerCountdown, gColorPicker.pickedColorText), kCaptureSubtitle);
+    paintPageHeader(dc, captureCardTitle(gColorPicker.pickerCountdown, gColorPicker.pickedColorText), kCaptureSubtitle);
     // The rows and the button lie under the QR view, which would leave the edges of a keyboard
     // selection's focus ring showing beside it.
     if (!qrShown()) {
@@ -45,7 +40,7 @@ void paintCapturePage(HDC dc) {
 }
 
 void paintTextToolsPage(HDC dc) {
-    header(dc, kTextToolsTitle, kTextToolsSubtitle);
+    paintPageHeader(dc, kTextToolsTitle, kTextToolsSubtitle);
     drawRows(dc, kTextToolRows);
     drawPushButton(dc, cmd::upperCase, kUpperCaseCaption, 22, 510, 240, 44, false);
     drawPushButton(dc, cmd::lowerCase, kLowerCaseCaption, 276, 510, 240, 44, false);
@@ -53,7 +48,7 @@ void paintTextToolsPage(HDC dc) {
 }
 
 void paintSetupPage(HDC dc) {
-    header(dc, kSetupTitle, kSetupSubtitle);
+    paintPageHeader(dc, kSetupTitle, kSetupSubtitle);
     drawRows(dc, setupRows(gCapture.historyOn, gPasteBack.pasteBackOn));
     drawPushButton(dc, cmd::setupOpenClipboard, kOpenClipboardCaption, 22, 510, 494, 45, true);
     drawStatusLine(dc, kSetupHint);
@@ -83,13 +78,13 @@ void paintPage(HDC dc) {
     }
 }
 
-void paintPageHeader(HDC dc, const wchar_t* title, const wchar_t* subtitle) {
+void paintPageHeader(HDC dc, std::u16string_view title, std::u16string_view subtitle) {
     const auto page = static_cast<size_t>(currentPage);
     if (page < pageNames.size())
         drawLabel(dc, pageNames[page], 22, 10, 480, 43, 26, gPalette.text, kSemibold, Align::Left);
     fillRoundRect(dc, 22, 75, 494, 140, 8, gPalette.surface, kNoBorder);
     fillRoundRect(dc, 22, 108, 3, 74, 1, gPalette.accent, kNoBorder);
-    drawLabel(dc, toU16(title), 39, 99, 397, 39, 22, gPalette.text, kSemibold, Align::Left);
-    drawLabel(dc, toU16(subtitle), 39, 147, 459, 33, 14, gPalette.mutedText, kNormal, Align::Left);
+    drawLabel(dc, title, 39, 99, 397, 39, 22, gPalette.text, kSemibold, Align::Left);
+    drawLabel(dc, subtitle, 39, 147, 459, 33, 14, gPalette.mutedText, kNormal, Align::Left);
     drawPageIcon(dc, currentPage, toPixels(stretchX(469)), toPixels(104), toPixels(24));
 }

@@ -52,7 +52,7 @@ private:
 };
 
 // Drawing in logical units at the window's scale, inside a PaintSession on the same context.
-struct Canvas {
+struct ScaledPainter {
     HDC dc;
     int32_t scale;
 
@@ -97,7 +97,7 @@ struct Canvas {
 
 std::wstring wide(std::u16string_view text) { return toWide(text); }
 
-void paintWelcome(const SettingsState& state, const Canvas& c) {
+void paintWelcome(const SettingsState& state, const ScaledPainter& c) {
     const SettingsPalette& p = state.colours;
     const int32_t w = state.logicalWidth, h = state.logicalHeight;
     const int32_t b = w / 2, m = h / 2;
@@ -113,7 +113,7 @@ void paintWelcome(const SettingsState& state, const Canvas& c) {
     c.text(L"Press F2 any time to change your settings.", b - 207, m + 54, 418, 26, 13, p.mutedText, 400);
 }
 
-void paintRows(const SettingsState& state, const Canvas& c) {
+void paintRows(const SettingsState& state, const ScaledPainter& c) {
     const SettingsPalette& p = state.colours;
     const int32_t h = state.logicalHeight;
     const int32_t left = state.columns.columnLeft, right = state.columns.columnRight;
@@ -137,7 +137,7 @@ void paintRows(const SettingsState& state, const Canvas& c) {
     }
 }
 
-void paintSettings(const SettingsState& state, const Canvas& c) {
+void paintSettings(const SettingsState& state, const ScaledPainter& c) {
     const SettingsPalette& p = state.colours;
     const int32_t w = state.logicalWidth, h = state.logicalHeight;
     const int32_t sidebar = state.columns.sidebarWidth;
@@ -177,7 +177,7 @@ ControlKind kindOf(int32_t id) {
 void drawSettingsControl(const SettingsState& state, HDC dc, HWND control, int32_t id, int32_t width, int32_t height,
                          UINT itemState) {
     const SettingsPalette& p = state.colours;
-    const Canvas c{dc, state.scale};
+    const ScaledPainter c{dc, state.scale};
     const int32_t w = MulDiv(width, 96, state.scale);
     const int32_t h = MulDiv(height, 96, state.scale);
     const ControlKind kind = kindOf(id);
@@ -286,11 +286,11 @@ void paintSettingsWindow(SettingsState& state) {
     SelectionGuard selected(memory.get(), bitmap.get());
     {
         const PaintSession session(memory.get());
-        const Canvas canvas{memory.get(), state.scale};
+        const ScaledPainter painter{memory.get(), state.scale};
         if (state.welcomeMode)
-            paintWelcome(state, canvas);
+            paintWelcome(state, painter);
         else
-            paintSettings(state, canvas);
+            paintSettings(state, painter);
         drawButtonsIntoPage(state, memory.get());
     }
     // The paint context leaves the buttons out (the window clips its children); this one covers them.

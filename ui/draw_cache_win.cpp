@@ -83,8 +83,8 @@ FrameSurface::FrameSurface(HDC dc) : dc_(dc), originalFont_(GetCurrentObject(dc,
 FrameSurface::FrameSurface(HDC dc, uint32_t cleared, int width, int height) : FrameSurface(dc) {
     keepsDrawings_ = beginKeptDrawingsFrame(dc, width, height);
     GetViewportOrgEx(dc, &deviceOrigin_);
-    canvas_.layers.reserve(128);
-    startCanvas(canvas_, cleared);
+    known_.layers.reserve(128);
+    startKnownColours(known_, cleared);
 }
 
 FrameSurface::~FrameSurface() {

@@ -4,7 +4,7 @@
 // Windows alike). Every cached object draws exactly what a fresh one would.
 #include "ui/gdi_handles_win.h"
 #include "ui/gdiplus_handles_win.h"
-#include "ui/known_canvas.h"
+#include "ui/known_colours.h"
 
 #include <windows.h>
 
@@ -31,15 +31,15 @@ HICON sharedIconImage(int32_t resource, int32_t size);
 // device context they make and select their own. Create it after the viewport origin is set for
 // the painters and let it end before the origin changes again; it puts the context's font back.
 //
-// A frame that starts on a canvas just filled with one colour also keeps track of what it draws
-// (KnownCanvas), so a box or icon drawn where only one known colour lies under it is copied from
+// A frame that starts on a bitmap just filled with one colour also keeps track of what it draws
+// (KnownColours), so a box or icon drawn where only one known colour lies under it is copied from
 // the previous frames' (kept_drawings_win.h) instead of drawn. Whatever draws on such a frame's context other than through the drawing
 // primitives must say where (noteDrawnPixels in draw_win.h).
 class FrameSurface {
 public:
-    // A canvas of unknown contents: everything is drawn.
+    // A context of unknown contents: everything is drawn.
     explicit FrameSurface(HDC dc);
-    // A canvas of width x height pixels just filled with `cleared`.
+    // A bitmap of width x height pixels just filled with `cleared`.
     FrameSurface(HDC dc, uint32_t cleared, int width, int height);
     FrameSurface(const FrameSurface&) = delete;
     FrameSurface& operator=(const FrameSurface&) = delete;
@@ -56,9 +56,9 @@ public:
     Gdiplus::GpSolidFill* brush() const { return reinterpret_cast<Gdiplus::GpSolidFill*>(brush_.get()); }
     Gdiplus::GpPen* pen() const { return pen_.get(); }
     explicit operator bool() const { return graphics_ && path_ && brush_ && pen_; }
-    // Whether boxes and icons may be kept and copied, where the canvas says the colour under them.
+    // Whether boxes and icons may be kept and copied, where the known colours say what lies under them.
     bool keepsDrawings() const { return keepsDrawings_; }
-    KnownCanvas& canvas() { return canvas_; }
+    KnownColours& knownColours() { return known_; }
     POINT deviceOrigin() const { return deviceOrigin_; }
 
 private:
@@ -70,7 +70,7 @@ private:
     GdipPen pen_;
     FrameSurface* previous_;
     bool keepsDrawings_ = false;
-    KnownCanvas canvas_;
+    KnownColours known_;
     POINT deviceOrigin_{};
 };
 

@@ -45,9 +45,9 @@ KeptDrawing iconDrawing(int32_t resource, uint32_t under, PixelRect area, POINT 
 KeptDrawing labelDrawing(std::u16string_view text, int32_t fontHeight, int32_t weight, uint32_t colour,
                          Align alignment, uint32_t under, PixelRect area, POINT origin) {
     KeptDrawing kept = keptAt(under, area, origin);
-    kept.fill = colour;
-    kept.border = static_cast<int32_t>(alignment);
     kept.text = text;
+    kept.textColour = colour;
+    kept.alignment = static_cast<uint32_t>(alignment);
     kept.fontHeight = fontHeight;
     kept.fontWeight = weight;
     return kept;
@@ -67,7 +67,7 @@ void addRoundRectFigure(Gdiplus::GpPath* path, const RoundRectPixels& box) {
     }
 }
 
-// Outside a frame (a test's canvas, a one-off drawing): objects of its own for this one box.
+// Outside a frame (a test's bitmap, a one-off drawing): objects of its own for this one box.
 void fillRoundRectAlone(HDC dc, const RoundRectPixels& box, uint32_t fill, int32_t border) {
     GdipGraphics graphics;
     gdipCreate(graphics, [&](Gdiplus::GpGraphics** p) { return gp::GdipCreateFromHDC(dc, p); });
@@ -106,9 +106,9 @@ void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r
     std::optional<KeptDrawing> kept;
     if (frame->keepsDrawings()) {
         const PixelRect footprint = boxFootprint(box);
-        if (const std::optional<uint32_t> under = uniformColourUnder(frame->canvas(), footprint))
+        if (const std::optional<uint32_t> under = uniformColourUnder(frame->knownColours(), footprint))
             kept = boxDrawing(box, fill, border, *under, footprint, frame->deviceOrigin());
-        noteBox(frame->canvas(), box, fill);
+        noteBox(frame->knownColours(), box, fill);
         if (kept && copyKeptDrawing(dc, *kept)) return;
     }
 
@@ -140,9 +140,9 @@ void drawLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w
     if (frame) {
         const PixelRect area{box.left, box.top, box.right, box.bottom};  // DrawTextW clips to it
         if (frame->keepsDrawings() && text.size() >= kKeptLabelUnits)
-            if (const std::optional<uint32_t> under = uniformColourUnder(frame->canvas(), area))
+            if (const std::optional<uint32_t> under = uniformColourUnder(frame->knownColours(), area))
                 kept = labelDrawing(text, box.fontHeight, weight, colour, alignment, *under, area, frame->deviceOrigin());
-        noteDrawn(frame->canvas(), area);
+        noteDrawn(frame->knownColours(), area);
         if (kept && copyKeptDrawing(dc, *kept)) return;
         frame->useFont(font);
     }
@@ -170,9 +170,9 @@ void drawPageIcon(HDC dc, int32_t index, int32_t x, int32_t y, int32_t size) {
     if (FrameSurface* frame = frameSurfaceFor(dc)) {
         const PixelRect area{x, y, x + size, y + size};
         if (frame->keepsDrawings())
-            if (const std::optional<uint32_t> under = uniformColourUnder(frame->canvas(), area))
+            if (const std::optional<uint32_t> under = uniformColourUnder(frame->knownColours(), area))
                 kept = iconDrawing(resource, *under, area, frame->deviceOrigin());
-        noteDrawn(frame->canvas(), area);
+        noteDrawn(frame->knownColours(), area);
         if (kept && copyKeptDrawing(dc, *kept)) return;
     }
     DrawIconEx(dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
@@ -180,5 +180,5 @@ void drawPageIcon(HDC dc, int32_t index, int32_t x, int32_t y, int32_t size) {
 }
 
 void noteDrawnPixels(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    if (FrameSurface* frame = frameSurfaceFor(dc)) noteDrawn(frame->canvas(), {left, top, right, bottom});
+    if (FrameSurface* frame = frameSurfaceFor(dc)) noteDrawn(frame->knownColours(), {left, top, right, bottom});
 }

@@ -2,7 +2,7 @@
 
 #include "settings/palette.h"
 #include "ui/gdi_handles_win.h"
-#include "ui/known_canvas.h"
+#include "ui/known_colours.h"
 #include "ui/layout_scale.h"
 
 #include <optional>
@@ -20,6 +20,8 @@ struct DrawingKey {
     int32_t radius;
     uint32_t fill;
     int32_t border;
+    uint32_t textColour;
+    uint32_t alignment;
     uint32_t under;
     int32_t x, y;  // the area's top left on the device
     int32_t width, height;
@@ -40,6 +42,8 @@ DrawingKey keyOf(const KeptDrawing& kept) {
             kept.box.radius,
             kept.fill,
             kept.border,
+            kept.textColour,
+            kept.alignment,
             kept.under,
             kept.area.left + kept.deviceOrigin.x,
             kept.area.top + kept.deviceOrigin.y,

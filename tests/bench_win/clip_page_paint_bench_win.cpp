@@ -6,7 +6,7 @@
 #include "history/clip_page_win.h"
 #include "settings/palette.h"
 #include "tests/bench_win/bench_clock_win.h"
-#include "tests/support/gdi_canvas_win.h"
+#include "tests/support/readable_bitmap_win.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/hit_list.h"
 #include "ui/layout_scale.h"

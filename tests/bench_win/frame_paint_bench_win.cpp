@@ -23,7 +23,7 @@
 #include "settings/preferences.h"
 #include "settings/settings_window_win.h"
 #include "tests/bench_win/bench_clock_win.h"
-#include "tests/support/gdi_canvas_win.h"
+#include "tests/support/readable_bitmap_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/draw_win.h"
 #include "ui/frame_win.h"
@@ -306,7 +306,7 @@ void timePrimitives() {
         QueryPerformanceCounter(&end);
         std::printf("  %-36s %7.1f us\n", primitive.name, ticksToMs(end.QuadPart - start.QuadPart) * 1000.0 / 200);
     }
-    // The boxes, the long label and the icon again, in frames that know their canvas: from the
+    // The boxes, the long label and the icon again, in frames that know the colours under them: from the
     // second frame on they are copies.
     {
         const RECT all{-gLayout.contentLeft, -gLayout.contentTop, gWidth, gHeight};

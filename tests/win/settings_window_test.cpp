@@ -4,7 +4,7 @@
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
 #include "settings/settings_items.h"
-#include "support/gdi_canvas_win.h"
+#include "support/readable_bitmap_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/gdi_handles_win.h"
 
@@ -167,14 +167,14 @@ namespace {
 std::vector<uint32_t> clientPixels(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
-    Canvas canvas(client.right, client.bottom);
+    ReadableBitmap bitmap(client.right, client.bottom);
     {
         const WindowDc screen(window, DCX_CACHE);
-        BitBlt(canvas.dc(), 0, 0, client.right, client.bottom, screen.get(), 0, 0, SRCCOPY);
+        BitBlt(bitmap.dc(), 0, 0, client.right, client.bottom, screen.get(), 0, 0, SRCCOPY);
     }
     std::vector<uint32_t> pixels;
     for (int y = 0; y < client.bottom; ++y)
-        for (int x = 0; x < client.right; ++x) pixels.push_back(canvas.pixel(x, y));
+        for (int x = 0; x < client.right; ++x) pixels.push_back(bitmap.pixel(x, y));
     return pixels;
 }
 

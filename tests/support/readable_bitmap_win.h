@@ -27,9 +27,9 @@ private:
 };
 
 // A 32-bit top-down DIB selected into a memory context, readable pixel by pixel.
-class Canvas {
+class ReadableBitmap {
 public:
-    Canvas(int width, int height) : memory_(nullptr), width_(width) {
+    ReadableBitmap(int width, int height) : memory_(nullptr), width_(width) {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
         info.bmiHeader.biWidth = width;
