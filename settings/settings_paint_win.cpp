@@ -18,7 +18,8 @@ constexpr int kAppIconResource = 101;
 // One paint's set-up of its device context, undone when it ends: the DC brush and pen stay
 // selected and are recoloured per shape (making, selecting and deleting a brush and a pen per shape,
 // or saving the whole context, costs more than the shape under Wine), text draws transparent, and
-// the label font stays selected from one label to the next.
+// the label font stays selected from one label to the next (a label font session, so the font
+// cache deletes none of its fonts while they may be selected here).
 class PaintSession {
 public:
     explicit PaintSession(HDC dc)
@@ -41,6 +42,7 @@ public:
     }
 
 private:
+    LabelFontSession fonts_;  // ends after the context's own font is back
     HDC dc_;
     SelectionGuard brush_;
     SelectionGuard pen_;

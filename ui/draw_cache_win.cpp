@@ -24,6 +24,18 @@ struct FontCache {
     int32_t layoutDpi = 0;  // what the set was made for
     int32_t textSize = -1;
     std::vector<CachedFont> fonts;
+    // Dropped while a session was open: deleted when the last one ends.
+    std::vector<CachedFont> dropped;
+    int32_t openSessions = 0;
+
+    void dropAll() {
+        if (openSessions == 0) {
+            fonts.clear();
+            return;
+        }
+        for (CachedFont& font : fonts) dropped.push_back(std::move(font));
+        fonts.clear();
+    }
 };
 FontCache gFontCache;
 
@@ -41,8 +53,7 @@ FrameSurface* gFrameSurface = nullptr;  // innermost frame being painted
 HFONT labelFont(int32_t fontHeight, int32_t weight) {
     if (gFontCache.layoutDpi != gLayout.layoutDpi || gFontCache.textSize != gPreferences.textSize ||
         gFontCache.fonts.size() >= kMaxCachedFonts) {
-        if (gFrameSurface) gFrameSurface->restoreFont();  // none of the old set stays selected
-        gFontCache.fonts.clear();
+        gFontCache.dropAll();
         gFontCache.layoutDpi = gLayout.layoutDpi;
         gFontCache.textSize = gPreferences.textSize;
     }
@@ -56,9 +67,19 @@ HFONT labelFont(int32_t fontHeight, int32_t weight) {
     return handle;
 }
 
-size_t cachedFontCount() { return gFontCache.fonts.size(); }
+size_t cachedFontCount() { return gFontCache.fonts.size() + gFontCache.dropped.size(); }
 
-void releaseLabelFonts() { gFontCache = FontCache{}; }
+void releaseLabelFonts() {
+    gFontCache.dropAll();
+    gFontCache.layoutDpi = 0;
+    gFontCache.textSize = -1;
+}
+
+LabelFontSession::LabelFontSession() { ++gFontCache.openSessions; }
+
+LabelFontSession::~LabelFontSession() {
+    if (--gFontCache.openSessions == 0) gFontCache.dropped.clear();
+}
 
 HICON sharedIconImage(int32_t resource, int32_t size) {
     for (const CachedIcon& cached : gIconCache)

@@ -13,12 +13,26 @@
 
 // The "Segoe UI" label font of this character height (CreateFontW's negative height) and weight,
 // created on first use. The fonts are dropped as a whole when the layout DPI or the text-size
-// preference changes, since no size of the old set is drawn again. The handle stays valid until
-// the next call; select it for the duration of one drawing call only.
+// preference changes, since no size of the old set is drawn again, and when the set is full.
+// Outside a LabelFontSession the handle stays valid until the next call: select it for the
+// duration of one drawing call only. Inside one it stays valid until the last session ends.
 HFONT labelFont(int32_t fontHeight, int32_t weight);
-// Fonts held by the cache; they count in gdiLiveObjectCount.
+// Fonts held by the cache, dropped ones still waiting for the sessions to end among them; they
+// count in gdiLiveObjectCount.
 size_t cachedFontCount();
 void releaseLabelFonts();
+
+// A painter that leaves label fonts selected in its context from one drawing call to the next
+// holds one of these for as long as it does, and puts the context's own font back before it
+// ends. A font the cache drops meanwhile may still be selected there; it is deleted only once the
+// last session has ended, never while a context may hold it.
+class LabelFontSession {
+public:
+    LabelFontSession();
+    LabelFontSession(const LabelFontSession&) = delete;
+    LabelFontSession& operator=(const LabelFontSession&) = delete;
+    ~LabelFontSession();
+};
 
 // The shared icon of this resource and pixel size (LoadImageW with LR_SHARED: the system owns it,
 // the program never destroys it), loaded once.
@@ -47,8 +61,6 @@ public:
 
     // Selects the font unless it is already the context's font.
     void useFont(HFONT font);
-    // The context's font from before the frame, selected again.
-    void restoreFont();
 
     HDC dc() const { return dc_; }
     Gdiplus::GpGraphics* graphics() const { return graphics_.get(); }
@@ -62,6 +74,9 @@ public:
     POINT deviceOrigin() const { return deviceOrigin_; }
 
 private:
+    // The context's font from before the frame, selected again.
+    void restoreFont();
+
     HDC dc_;
     HGDIOBJ originalFont_;
     GdipGraphics graphics_;
@@ -69,6 +84,7 @@ private:
     GdipBrush brush_;
     GdipPen pen_;
     FrameSurface* previous_;
+    LabelFontSession fonts_;  // ends after the context's own font is back
     bool keepsDrawings_ = false;
     KnownColours known_;
     POINT deviceOrigin_{};
