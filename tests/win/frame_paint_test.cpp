@@ -657,3 +657,40 @@ TEST_F(MainWindowInTest, ThemeChoiceDecidesThePalette) {
     EXPECT_EQ(gPalette.background, 0xF5F5F5u);
     gPreferences.theme = saved;
 }
+
+namespace {
+
+std::vector<uint32_t> framePixels(int width, int height) {
+    ReadableBitmap bitmap(width, height);
+    clearHitList();
+    paintFrame(bitmap.dc(), width, height, paintPage);
+    return pixelsOf(bitmap, width, height);
+}
+
+}  // namespace
+
+// Turning text smoothing (ClearType) on or off reaches the window as WM_SETTINGCHANGE. Kept labels
+// carry the smoothing they were drawn with, so the window lets every kept drawing go: the next
+// frame is what a frame from nothing kept is. (Wine draws these labels alike either way, so there
+// only the emptied atlas shows it.)
+TEST_F(MainWindowInTest, ASmoothingChangeLetsEveryKeptDrawingGo) {
+    statusText = u"A status line long enough to be kept and copied like a box, and more";
+    BOOL smoothing = TRUE;
+    SystemParametersInfoW(SPI_GETFONTSMOOTHING, 0, &smoothing, 0);
+    releaseKeptDrawings();
+    const std::vector<uint32_t> before = framePixels(980, 614);
+    ASSERT_GT(keptDrawingCount(), 0u);
+
+    SystemParametersInfoW(SPI_SETFONTSMOOTHING, !smoothing, nullptr, 0);
+    SendMessageW(window_, WM_SETTINGCHANGE, SPI_SETFONTSMOOTHING, 0);
+    EXPECT_EQ(keptDrawingCount(), 0u);
+    const std::vector<uint32_t> after = framePixels(980, 614);
+    releaseKeptDrawings();
+    const std::vector<uint32_t> fresh = framePixels(980, 614);
+
+    SystemParametersInfoW(SPI_SETFONTSMOOTHING, smoothing, nullptr, 0);
+    SendMessageW(window_, WM_SETTINGCHANGE, SPI_SETFONTSMOOTHING, 0);
+    statusText.clear();
+    EXPECT_TRUE(after == fresh);
+    if (before == fresh) std::printf("note: this system draws the labels alike with smoothing on and off\n");
+}
