@@ -91,8 +91,8 @@ struct ScaledPainter {
 
     void appIcon(int32_t x, int32_t y, int32_t size) const {
         const int32_t pixels = s(size);
-        // Shared icons belong to the system; they are never destroyed. Loaded once per size.
-        const HICON icon = sharedIconImage(kAppIconResource, pixels);
+        // Loaded once per size and kept with the page icons.
+        const HICON icon = iconImage(kAppIconResource, pixels);
         if (icon) DrawIconEx(dc, s(x), s(y), icon, pixels, pixels, 0, nullptr, DI_NORMAL);
     }
 };

@@ -4,6 +4,7 @@
 #include "ui/kept_drawings_win.h"
 #include "ui/layout_scale.h"
 
+#include <utility>
 #include <vector>
 
 namespace gp = Gdiplus::DllExports;
@@ -39,10 +40,30 @@ struct FontCache {
 };
 FontCache gFontCache;
 
+// An icon of the program's own, destroyed with DestroyIcon.
+class OwnedIcon {
+public:
+    explicit OwnedIcon(HICON icon) : icon_(icon) {}
+    OwnedIcon(OwnedIcon&& other) noexcept : icon_(std::exchange(other.icon_, nullptr)) {}
+    OwnedIcon& operator=(OwnedIcon&& other) noexcept {
+        std::swap(icon_, other.icon_);
+        return *this;
+    }
+    OwnedIcon(const OwnedIcon&) = delete;
+    OwnedIcon& operator=(const OwnedIcon&) = delete;
+    ~OwnedIcon() {
+        if (icon_) DestroyIcon(icon_);
+    }
+    HICON get() const { return icon_; }
+
+private:
+    HICON icon_;
+};
+
 struct CachedIcon {
     int32_t resource;
     int32_t size;
-    HICON icon;
+    OwnedIcon icon;
 };
 std::vector<CachedIcon> gIconCache;
 
@@ -81,14 +102,16 @@ LabelFontSession::~LabelFontSession() {
     if (--gFontCache.openSessions == 0) gFontCache.dropped.clear();
 }
 
-HICON sharedIconImage(int32_t resource, int32_t size) {
+HICON iconImage(int32_t resource, int32_t size) {
     for (const CachedIcon& cached : gIconCache)
-        if (cached.resource == resource && cached.size == size) return cached.icon;
+        if (cached.resource == resource && cached.size == size) return cached.icon.get();
     auto icon = static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource), IMAGE_ICON, size, size, LR_SHARED));
-    if (icon) gIconCache.push_back({resource, size, icon});  // a missing resource is looked up again
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource), IMAGE_ICON, size, size, 0));
+    if (icon) gIconCache.push_back({resource, size, OwnedIcon(icon)});  // a missing resource is looked up again
     return icon;
 }
+
+void releaseIconImages() { gIconCache.clear(); }
 
 FrameSurface::FrameSurface(HDC dc) : dc_(dc), originalFont_(GetCurrentObject(dc, OBJ_FONT)), previous_(gFrameSurface) {
     gdipCreate(graphics_, [&](Gdiplus::GpGraphics** p) { return gp::GdipCreateFromHDC(dc, p); });

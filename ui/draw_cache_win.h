@@ -34,9 +34,12 @@ public:
     ~LabelFontSession();
 };
 
-// The shared icon of this resource and pixel size (LoadImageW with LR_SHARED: the system owns it,
-// the program never destroys it), loaded once.
-HICON sharedIconImage(int32_t resource, int32_t size);
+// The icon of this resource at this pixel size, loaded once and kept until releaseIconImages. Not
+// loaded with LR_SHARED: the system's shared copy is the first size loaded, whatever size is asked
+// for later, which would stretch a 17-pixel icon after a move to 144 DPI.
+HICON iconImage(int32_t resource, int32_t size);
+// Destroys the kept icons; they are loaded again when next drawn.
+void releaseIconImages();
 
 // What one frame's drawing calls share on its device context: a GDI+ Graphics object with
 // anti-aliasing and the path, brush and pen that every box of the frame reuses, and the label font

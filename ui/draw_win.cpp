@@ -163,7 +163,7 @@ void drawCaption(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t
 
 void drawPageIcon(HDC dc, int32_t index, int32_t x, int32_t y, int32_t size) {
     const int32_t resource = pageIconResource(index, gPalette.isDark);
-    const HICON icon = sharedIconImage(resource, size);
+    const HICON icon = iconImage(resource, size);
     if (!icon) return;
     // Icons blend their edges with what is under them: kept like boxes, over one known colour.
     std::optional<KeptDrawing> kept;

@@ -12,6 +12,7 @@
 #include "settings/preferences.h"
 #include "support/readable_bitmap_win.h"
 #include "ui/draw_cache_win.h"
+#include "ui/draw_geometry.h"
 #include "ui/draw_win.h"
 #include "ui/frame_win.h"
 #include "ui/gdi_handles_win.h"
@@ -693,4 +694,22 @@ TEST_F(MainWindowInTest, ASmoothingChangeLetsEveryKeptDrawingGo) {
     statusText.clear();
     EXPECT_TRUE(after == fresh);
     if (before == fresh) std::printf("note: this system draws the labels alike with smoothing on and off\n");
+}
+
+// An icon asked for at one size and then another comes at each, not stretched from the first (as
+// the system's shared copy would be on Windows after a move from 96 to 144 DPI).
+TEST_F(Primitives, AnIconAskedForAtTwoSizesComesAtEach) {
+    for (const int32_t size : {17, 26, 17, 32}) {
+        SCOPED_TRACE(size);
+        const HICON icon = iconImage(pageIconResource(1, false), size);
+        ASSERT_NE(icon, nullptr);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP colour{};
+        GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof colour, &colour);
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+        if (info.hbmMask) DeleteObject(info.hbmMask);
+        EXPECT_EQ(colour.bmWidth, size);
+    }
+    releaseIconImages();
 }
