@@ -1,5 +1,5 @@
 // Whole repaints of the main window under Wine, each next to its floor: a window of the same client
-// size whose WM_PAINT only clears an off-screen bitmap and blits it. Both are repainted in the same
+// size whose WM_PAINT only clears its kept off-screen bitmap and blits it. Both are repainted in the same
 // loop (RedrawWindow with RDW_UPDATENOW runs WM_PAINT before it returns), so the ratio holds even
 // when the machine is busy. Printed, never asserted.
 //
@@ -135,18 +135,21 @@ void pumpMessages() {
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
 
+// The floor keeps its back buffer from one paint to the next, as the program does: it only
+// clears it and blits it.
+OffscreenBitmap gFloorBackBuffer;
+
 LRESULT CALLBACK floorWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ERASEBKGND) return 1;
     if (message != WM_PAINT) return DefWindowProcW(window, message, wParam, lParam);
     PaintDc paint(window);
     RECT client{};
     GetClientRect(window, &client);
-    MemoryDc memory(paint.get());
-    Bitmap bitmap(CreateCompatibleBitmap(paint.get(), client.right, client.bottom));
-    SelectionGuard selected(memory.get(), bitmap.get());
+    const HDC memory = gFloorBackBuffer.ensure(paint.get(), client.right, client.bottom);
+    if (!memory) return 0;
     Brush brush(CreateSolidBrush(RGB(32, 32, 36)));
-    FillRect(memory.get(), &client, brush.get());
-    BitBlt(paint.get(), 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
+    FillRect(memory, &client, brush.get());
+    BitBlt(paint.get(), 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
     return 0;
 }
 
@@ -380,8 +383,8 @@ int wmain(int argc, wchar_t** argv) {
                     frameCase.informative ? "   (for comparison)" : " (goal <= 3)");
     };
 
-    std::printf("Whole repaint at %d DPI, client %d x %d (median of 100; floor: clear and blit)\n", dpi, gWidth,
-                gHeight);
+    std::printf("Whole repaint at %d DPI, client %d x %d (median of 100; floor: clear a kept back buffer and blit)\n",
+                dpi, gWidth, gHeight);
     for (const FrameCase& frameCase : cases) {
         frameCase.prepare();
         if (frameCase.run) {
@@ -407,5 +410,6 @@ int wmain(int argc, wchar_t** argv) {
     clearClips(gClipHistory);
     DestroyWindow(gShell.mainWindow);
     DestroyWindow(gFloorWindow);
+    gFloorBackBuffer.release();
     return 0;
 }
