@@ -1,5 +1,6 @@
 #include "ui/draw_cache_win.h"
 
+#include "settings/palette.h"
 #include "settings/preferences.h"
 #include "ui/kept_drawings_win.h"
 #include "ui/layout_scale.h"
@@ -127,6 +128,11 @@ FrameSurface::FrameSurface(HDC dc) : dc_(dc), originalFont_(GetCurrentObject(dc,
 FrameSurface::FrameSurface(HDC dc, uint32_t cleared, int width, int height) : FrameSurface(dc) {
     keepsDrawings_ = beginKeptDrawingsFrame(dc, width, height);
     GetViewportOrgEx(dc, &deviceOrigin_);
+    {
+        Brush background(CreateSolidBrush(swapRedBlue(cleared)));
+        const RECT all{-deviceOrigin_.x, -deviceOrigin_.y, width - deviceOrigin_.x, height - deviceOrigin_.y};
+        FillRect(dc, &all, background.get());
+    }
     known_.layers.reserve(128);
     startKnownColours(known_, cleared);
 }

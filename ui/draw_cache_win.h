@@ -48,15 +48,15 @@ void releaseIconImages();
 // device context they make and select their own. Create it after the viewport origin is set for
 // the painters and let it end before the origin changes again; it puts the context's font back.
 //
-// A frame that starts on a bitmap just filled with one colour also keeps track of what it draws
+// A frame that starts by filling its bitmap with one colour also keeps track of what it draws
 // (KnownColours), so a box or icon drawn where only one known colour lies under it is copied from
-// the previous frames' (kept_drawings_win.h) instead of drawn. Whatever draws on such a frame's context other than through the drawing
-// primitives must say where (noteDrawnPixels in draw_win.h).
+// the previous frames' (kept_drawings_win.h) instead of drawn. Painters put pixels on such a frame
+// only through the drawing primitives of draw_win.h, which note what they cover.
 class FrameSurface {
 public:
     // A context of unknown contents: everything is drawn.
     explicit FrameSurface(HDC dc);
-    // A bitmap of width x height pixels just filled with `cleared`.
+    // A bitmap of width x height pixels, filled with `cleared` here.
     FrameSurface(HDC dc, uint32_t cleared, int width, int height);
     FrameSurface(const FrameSurface&) = delete;
     FrameSurface& operator=(const FrameSurface&) = delete;

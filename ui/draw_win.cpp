@@ -179,6 +179,13 @@ void drawPageIcon(HDC dc, int32_t index, int32_t x, int32_t y, int32_t size) {
     if (kept) keepDrawing(dc, *kept);
 }
 
-void noteDrawnPixels(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    if (FrameSurface* frame = frameSurfaceFor(dc)) noteDrawn(frame->knownColours(), {left, top, right, bottom});
+void fillPixelRects(HDC dc, const PixelRect& extent, const std::vector<PixelRect>& rects, uint32_t colour) {
+    if (FrameSurface* frame = frameSurfaceFor(dc)) noteDrawn(frame->knownColours(), extent);
+    const COLORREF previous = SetDCBrushColor(dc, swapRedBlue(colour));
+    const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+    for (const PixelRect& r : rects) {
+        const RECT rect{r.left, r.top, r.right, r.bottom};
+        FillRect(dc, &rect, brush);
+    }
+    SetDCBrushColor(dc, previous);
 }

@@ -2,10 +2,13 @@
 // The four drawing primitives. Positions are content coordinates (design x or negative
 // logical x, logical y), drawn relative to the device context's viewport origin, which is the
 // content origin while the painters run. Colours are palette values 0xRRGGBB.
+#include "ui/known_colours.h"
+
 #include <windows.h>
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 inline constexpr int32_t kNoBorder = -1;
 
@@ -24,7 +27,8 @@ void drawCaption(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t
 // Page icon 0..4 (light or dark variant by the palette) at pixel (x, y) from the viewport origin.
 void drawPageIcon(HDC dc, int32_t index, int32_t x, int32_t y, int32_t size);
 
-// Drawing on a frame's context by other means than the calls above (FillRect, BitBlt...) tells
-// the frame which pixels it covered, from the viewport origin, so no box is copied over them as if
-// they still showed the colour underneath.
-void noteDrawnPixels(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom);
+// Solid rectangles of whole pixels in one colour (a QR symbol's modules), all within `extent`,
+// from the viewport origin. Painters put pixels on a frame only through these calls: each tells
+// the frame what it covered, so no kept box is copied over it as if the colour under it were
+// still the one before.
+void fillPixelRects(HDC dc, const PixelRect& extent, const std::vector<PixelRect>& rects, uint32_t colour);

@@ -82,13 +82,9 @@ void drawRailItem(HDC dc, const RailGeometry& rail, const RailItem& item) {
 }
 
 void paintFrame(HDC dc, int32_t width, int32_t height, PagePainter paintPage) {
-    {
-        Brush background(CreateSolidBrush(swapRedBlue(gPalette.background)));
-        RECT all{0, 0, width, height};
-        FillRect(dc, &all, background.get());
-    }
     ViewportOrigin origin(dc, gLayout.contentLeft, gLayout.contentTop);
-    const FrameSurface surface(dc, gPalette.background, width, height);  // after the origin: GDI+ may take it over once
+    // Filled with the background; after the origin: GDI+ may take it over once.
+    const FrameSurface surface(dc, gPalette.background, width, height);
 
     // The page content comes first in the hit list.
     paintPage(dc);

@@ -370,7 +370,7 @@ TEST_F(Primitives, FramesFromKeptDrawingsMatchFramesDrawnAfresh) {
     releaseKeptDrawings();
 }
 
-// Pixels drawn on a frame by other means than the primitives, once noted, keep a box from being
+// Pixels filled on a frame with fillPixelRects (not a box) keep a kept box from being
 // copied over them: the box lands as one drawn afresh on the same pixels would.
 TEST_F(Primitives, ABoxOverPixelsDrawnOtherwiseIsDrawnAfresh) {
     ReadableBitmap kept(600, 200), alone(600, 200);
@@ -381,10 +381,7 @@ TEST_F(Primitives, ABoxOverPixelsDrawnOtherwiseIsDrawnAfresh) {
         const FrameSurface surface(bitmap.dc(), kWhite, 600, 200);
         if (patch) {
             // A red square over the box's top left corner, which the rounding leaves uncovered.
-            const RECT square{-1, 9, 4, 14};
-            SetDCBrushColor(bitmap.dc(), RGB(255, 0, 0));
-            FillRect(bitmap.dc(), &square, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-            noteDrawnPixels(bitmap.dc(), -1, 9, 4, 14);
+            fillPixelRects(bitmap.dc(), {-1, 9, 4, 14}, {{-1, 9, 4, 14}}, 0xFF0000);
         }
         fillRoundRect(bitmap.dc(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
     };
