@@ -63,13 +63,13 @@ void makeQrFromClipboard() {
     }
 }
 
-void paintQrView(HDC dc) {
+void paintQrView(PaintTarget target) {
     if (!gQrView.currentQr) return;
     const qrcodegen::QrCode& qr = *gQrView.currentQr;
     clearHitList();
-    fillRoundRect(dc, 22, 75, 494, 484, 15, gPalette.surface, static_cast<int32_t>(gPalette.border));
+    fillRoundRect(target, 22, 75, 494, 484, 15, gPalette.surface, static_cast<int32_t>(gPalette.border));
     // White in every theme, so the symbol keeps full contrast in dark mode.
-    fillRoundRect(dc, 69, 90, 400, 400, 8, kWhite, kNoBorder);
+    fillRoundRect(target, 69, 90, 400, 400, 8, kWhite, kNoBorder);
 
     const int32_t side = qr.getSize();
     const QrPlacement at = qrPlacement(gLayout, side);
@@ -88,6 +88,6 @@ void paintQrView(HDC dc) {
         }
     }
     const int32_t end = side * at.modulePixels;
-    fillPixelRects(dc, {at.left, at.top, at.left + end, at.top + end}, runs, kBlack);
-    drawPushButton(dc, cmd::closeQr, u"Close QR", 155, 501, 228, 42, true);
+    fillPixelRects(target, {at.left, at.top, at.left + end, at.top + end}, runs, kBlack);
+    drawPushButton(target, cmd::closeQr, u"Close QR", 155, 501, 228, 42, true);
 }

@@ -13,6 +13,10 @@
 
 namespace gp = Gdiplus::DllExports;
 
+struct PaintTargetAccess {
+    static HDC dc(PaintTarget target) { return target.dc_; }
+};
+
 namespace {
 
 // Labels of at least this many units are kept (see drawLabel).
@@ -96,8 +100,9 @@ void fillRoundRectAlone(HDC dc, const RoundRectPixels& box, uint32_t fill, int32
 
 }  // namespace
 
-void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, uint32_t fill,
+void fillRoundRect(PaintTarget target, int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, uint32_t fill,
                    int32_t border) {
+    const HDC dc = PaintTargetAccess::dc(target);
     const RoundRectPixels box = roundRectPixels(gLayout, x, y, w, h, radius);
     FrameSurface* frame = frameSurfaceFor(dc);
     if (!frame) return fillRoundRectAlone(dc, box, fill, border);
@@ -128,8 +133,9 @@ void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r
     }
 }
 
-void drawLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w, int32_t h, int32_t size,
+void drawLabel(PaintTarget target, std::u16string_view text, int32_t x, int32_t y, int32_t w, int32_t h, int32_t size,
                uint32_t colour, int32_t weight, Align alignment) {
+    const HDC dc = PaintTargetAccess::dc(target);
     const LabelPixels box = labelPixels(gLayout, x, y, w, h, size, gPreferences.textSize);
     const HFONT font = labelFont(box.fontHeight, weight);
     if (!font) return;
@@ -157,11 +163,25 @@ void drawLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w
     if (kept) keepDrawing(dc, *kept);
 }
 
-void drawCaption(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w, uint32_t colour) {
-    drawLabel(dc, text, x, y, w, 22, 11, colour, 500, Align::Left);
+int32_t labelTextWidth(PaintTarget target, std::u16string_view text, int32_t fontHeight, int32_t weight) {
+    const HDC dc = PaintTargetAccess::dc(target);
+    const HFONT font = labelFont(fontHeight, weight);
+    if (!font) return -1;
+    FrameSurface* frame = frameSurfaceFor(dc);
+    if (frame) frame->useFont(font);
+    SelectionGuard selected(dc, frame ? nullptr : font);
+    const std::wstring wide = toWide(text);
+    SIZE extent{};
+    if (!GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent)) return -1;
+    return extent.cx;
 }
 
-void drawPageIcon(HDC dc, int32_t index, int32_t x, int32_t y, int32_t size) {
+void drawCaption(PaintTarget target, std::u16string_view text, int32_t x, int32_t y, int32_t w, uint32_t colour) {
+    drawLabel(target, text, x, y, w, 22, 11, colour, 500, Align::Left);
+}
+
+void drawPageIcon(PaintTarget target, int32_t index, int32_t x, int32_t y, int32_t size) {
+    const HDC dc = PaintTargetAccess::dc(target);
     const int32_t resource = pageIconResource(index, gPalette.isDark);
     const HICON icon = iconImage(resource, size);
     if (!icon) return;
@@ -179,7 +199,8 @@ void drawPageIcon(HDC dc, int32_t index, int32_t x, int32_t y, int32_t size) {
     if (kept) keepDrawing(dc, *kept);
 }
 
-void fillPixelRects(HDC dc, const PixelRect& extent, const std::vector<PixelRect>& rects, uint32_t colour) {
+void fillPixelRects(PaintTarget target, const PixelRect& extent, const std::vector<PixelRect>& rects, uint32_t colour) {
+    const HDC dc = PaintTargetAccess::dc(target);
     if (FrameSurface* frame = frameSurfaceFor(dc)) noteDrawn(frame->knownColours(), extent);
     const COLORREF previous = SetDCBrushColor(dc, swapRedBlue(colour));
     const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));

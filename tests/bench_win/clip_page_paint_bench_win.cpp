@@ -42,7 +42,7 @@ void timePaints(const char* name, HDC dc) {
     std::vector<double> times;
     for (int run = 0; run < 60; ++run) {
         clearHitList();
-        times.push_back(timeMs([&] { paintClipboardPage(dc); }));
+        times.push_back(timeMs([&] { paintClipboardPage(PaintTarget(dc)); }));
     }
     std::sort(times.begin(), times.end());
     std::printf("%-40s min %6.2f ms   median %6.2f ms   max %6.2f ms   (%zu listed)\n", name, times.front(),

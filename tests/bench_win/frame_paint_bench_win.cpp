@@ -272,12 +272,12 @@ void timePrimitives() {
         std::function<void(HDC)> draw;
     };
     const Primitive primitives[] = {
-        {"fillRoundRect 494 x 51, border", [](HDC dc) { fillRoundRect(dc, 22, 244, 494, 51, 4, 0x202020, 0x808080); }},
-        {"fillRoundRect 98 x 36, no border", [](HDC dc) { fillRoundRect(dc, 280, 89, 98, 36, 4, 0x202020, kNoBorder); }},
-        {"drawLabel, a word", [](HDC dc) { drawLabel(dc, u"Smart Paste", 384, 14, 132, 35, 14, 0xFFFFFF, 450, Align::Centre); }},
-        {"drawLabel, 512 units cut", [&](HDC dc) { drawLabel(dc, longLine, 90, 250, 278, 46, 14, 0xFFFFFF, 500, Align::Left); }},
-        {"drawPageIcon 17 px", [](HDC dc) { drawPageIcon(dc, 1, 10, 10, 17); }},
-        {"fillRoundRect 196 x 616, square", [](HDC dc) { fillRoundRect(dc, -196, -1, 196, 616, 0, 0x202020, kNoBorder); }},
+        {"fillRoundRect 494 x 51, border", [](HDC dc) { fillRoundRect(PaintTarget(dc), 22, 244, 494, 51, 4, 0x202020, 0x808080); }},
+        {"fillRoundRect 98 x 36, no border", [](HDC dc) { fillRoundRect(PaintTarget(dc), 280, 89, 98, 36, 4, 0x202020, kNoBorder); }},
+        {"drawLabel, a word", [](HDC dc) { drawLabel(PaintTarget(dc), u"Smart Paste", 384, 14, 132, 35, 14, 0xFFFFFF, 450, Align::Centre); }},
+        {"drawLabel, 512 units cut", [&](HDC dc) { drawLabel(PaintTarget(dc), longLine, 90, 250, 278, 46, 14, 0xFFFFFF, 500, Align::Left); }},
+        {"drawPageIcon 17 px", [](HDC dc) { drawPageIcon(PaintTarget(dc), 1, 10, 10, 17); }},
+        {"fillRoundRect 196 x 616, square", [](HDC dc) { fillRoundRect(PaintTarget(dc), -196, -1, 196, 616, 0, 0x202020, kNoBorder); }},
         {"SelectObject font and back", [](HDC dc) { SelectionGuard g(dc, labelFont(-14, 450)); }},
         {"DrawTextW a word, font selected", [](HDC dc) {
              SelectionGuard g(dc, labelFont(-14, 450));

@@ -82,7 +82,7 @@ int wmain() {
             }
             time((std::string("paint ") + name).c_str(), [&] {
                 clearHitList();
-                paintQrView(memory.get());
+                paintQrView(PaintTarget(memory.get()));
             });
         }
         discardQr();

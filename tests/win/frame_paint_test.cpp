@@ -77,7 +77,7 @@ TEST_F(Primitives, RoundRectFillsItsBoxAndLeavesTheCornerPixelAsBackground) {
     ReadableBitmap bitmap(400, 200);
     bitmap.fill(kWhite);
     const int before = gdiLiveObjectCount();
-    fillRoundRect(bitmap.dc(), 0, 0, 100, 50, 6, kFill, kNoBorder);
+    fillRoundRect(bitmap.target(), 0, 0, 100, 50, 6, kFill, kNoBorder);
     EXPECT_EQ(gdiLiveObjectCount(), before);
     const int right = stretchX(100);  // 146
     EXPECT_EQ(bitmap.pixel(right / 2, 25), kFill);
@@ -97,14 +97,14 @@ TEST_F(Primitives, RoundRectFillsItsBoxAndLeavesTheCornerPixelAsBackground) {
 TEST_F(Primitives, RoundRectBorderIsDrawnOnlyWhenNotNegative) {
     ReadableBitmap bitmap(400, 200);
     bitmap.fill(kWhite);
-    fillRoundRect(bitmap.dc(), 0, 0, 100, 50, 0, kFill, static_cast<int32_t>(kBorder));
+    fillRoundRect(bitmap.target(), 0, 0, 100, 50, 0, kFill, static_cast<int32_t>(kBorder));
     // The 1-pixel outline sits on the half-pixel inset edge: the edge rows carry the border colour.
     const uint32_t top = bitmap.pixel(70, 0) == kBorder ? bitmap.pixel(70, 0) : bitmap.pixel(70, 1);
     EXPECT_EQ(top, kBorder);
     EXPECT_EQ(bitmap.pixel(70, 25), kFill);
 
     bitmap.fill(kWhite);
-    fillRoundRect(bitmap.dc(), 0, 0, 100, 50, 0, kFill, kNoBorder);
+    fillRoundRect(bitmap.target(), 0, 0, 100, 50, 0, kFill, kNoBorder);
     EXPECT_EQ(bitmap.pixel(70, 1), kFill);
 }
 
@@ -112,7 +112,7 @@ TEST_F(Primitives, RoundRectBorderIsDrawnOnlyWhenNotNegative) {
 TEST_F(Primitives, SquareBoxKeepsItsCorner) {
     ReadableBitmap bitmap(400, 200);
     bitmap.fill(kWhite);
-    fillRoundRect(bitmap.dc(), 0, 0, 100, 50, 0, kFill, static_cast<int32_t>(kFill));
+    fillRoundRect(bitmap.target(), 0, 0, 100, 50, 0, kFill, static_cast<int32_t>(kFill));
     EXPECT_EQ(bitmap.pixel(1, 1), kFill);
 }
 
@@ -120,7 +120,7 @@ TEST_F(Primitives, SquareBoxKeepsItsCorner) {
 TEST_F(Primitives, SmallSquareKeepsItsSize) {
     ReadableBitmap bitmap(400, 200);
     bitmap.fill(kWhite);
-    fillRoundRect(bitmap.dc(), 100, 0, 16, 16, 0, kFill, kNoBorder);
+    fillRoundRect(bitmap.target(), 100, 0, 16, 16, 0, kFill, kNoBorder);
     EXPECT_EQ(bitmap.pixel(157, 8), kFill);  // centre stretchX(108) = 157
     EXPECT_EQ(bitmap.pixel(150, 8), kFill);
     EXPECT_EQ(bitmap.pixel(164, 8), kFill);
@@ -133,7 +133,7 @@ TEST_F(Primitives, DrawingFollowsTheViewportOrigin) {
     ReadableBitmap bitmap(400, 200);
     bitmap.fill(kWhite);
     SetViewportOrgEx(bitmap.dc(), 200, 100, nullptr);
-    fillRoundRect(bitmap.dc(), 0, 0, 20, 10, 0, kFill, kNoBorder);
+    fillRoundRect(bitmap.target(), 0, 0, 20, 10, 0, kFill, kNoBorder);
     SetViewportOrgEx(bitmap.dc(), 0, 0, nullptr);
     EXPECT_EQ(bitmap.pixel(210, 105), kFill);
     EXPECT_EQ(bitmap.pixel(10, 5), kWhite);
@@ -144,7 +144,7 @@ TEST_F(Primitives, LabelStaysInsideItsBoxOnOneLine) {
     bitmap.fill(kWhite);
     const int before = objectsOutsideCaches();
     const std::u16string longText(200, u'W');
-    drawLabel(bitmap.dc(), longText, 0, 40, 100, 30, 14, 0x000000, 600, Align::Left);
+    drawLabel(bitmap.target(), longText, 0, 40, 100, 30, 14, 0x000000, 600, Align::Left);
     EXPECT_EQ(objectsOutsideCaches(), before);
     const int right = stretchX(100);
     int inside = 0, outside = 0;
@@ -163,7 +163,7 @@ TEST_F(Primitives, PushButtonRegistersItsBoxAndLabel) {
     bitmap.fill(kWhite);
     const int before = objectsOutsideCaches();
     gInteraction.selectedId = 57;  // with the focus ring
-    drawPushButton(bitmap.dc(), 57, u"Generate QR", 20, 30, 200, 36, true);
+    drawPushButton(bitmap.target(), 57, u"Generate QR", 20, 30, 200, 36, true);
     EXPECT_EQ(objectsOutsideCaches(), before);
     ASSERT_EQ(gHitList.regions.size(), 1u);
     EXPECT_EQ(gHitList.regions[0].id, 57);
@@ -179,7 +179,7 @@ TEST_F(Primitives, SettingRowIsOneClickableCardWithTitleAndValue) {
     bitmap.fill(gPalette.background);
     gInteraction.hoveredId = 54;
     const int before = objectsOutsideCaches();
-    drawSettingRow(bitmap.dc(), 54, 10, u"Capture a region", u"Select part of the screen", u"Snip");
+    drawSettingRow(bitmap.target(), 54, 10, u"Capture a region", u"Select part of the screen", u"Snip");
     EXPECT_EQ(objectsOutsideCaches(), before);
     ASSERT_EQ(gHitList.regions.size(), 1u);
     EXPECT_EQ(gHitList.regions[0].label, u"Capture a region \u00B7 Snip");
@@ -193,7 +193,7 @@ TEST_F(Primitives, StatusLineShowsTheStatusTextOrTheHint) {
     ReadableBitmap bitmap(900, 700);
     bitmap.fill(kWhite);
     statusText = u"Copied to the clipboard.";
-    drawStatusLine(bitmap.dc(), u"hint");
+    drawStatusLine(bitmap.target(), u"hint");
     statusText.clear();
     int inked = 0;
     for (int x = 0; x < 900; ++x)
@@ -262,7 +262,7 @@ std::vector<uint32_t> paintedFrame(int width, int height) {
 }
 
 // Boxes of every shape the pages use: pills, dots, square corners, large cards, outlines.
-void drawBoxes(HDC dc) {
+void drawBoxes(PaintTarget dc) {
     fillRoundRect(dc, 0, 0, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
     fillRoundRect(dc, 10, 60, 44, 24, 12, kBorder, kNoBorder);
     fillRoundRect(dc, 120, 10, 16, 16, 8, kFill, kNoBorder);
@@ -281,13 +281,13 @@ TEST_F(Primitives, BoxesOfAFrameSurfaceMatchBoxesDrawnAlone) {
         bitmap->fill(kWhite);
         SetViewportOrgEx(bitmap->dc(), 80, 0, nullptr);
     }
-    drawBoxes(alone.dc());
+    drawBoxes(alone.target());
     const int before = gdiLiveObjectCount();
     {
         const FrameSurface surface(shared.dc());
-        drawBoxes(shared.dc());
-        drawLabel(shared.dc(), u"Label", 0, 100, 100, 30, 14, 0x000000, 600, Align::Left);
-        drawLabel(alone.dc(), u"Label", 0, 100, 100, 30, 14, 0x000000, 600, Align::Left);
+        drawBoxes(shared.target());
+        drawLabel(shared.target(), u"Label", 0, 100, 100, 30, 14, 0x000000, 600, Align::Left);
+        drawLabel(alone.target(), u"Label", 0, 100, 100, 30, 14, 0x000000, 600, Align::Left);
     }
     EXPECT_EQ(gdiLiveObjectCount(), before);  // the surface's objects end with it
     // The surface leaves the context's own font selected.
@@ -381,9 +381,9 @@ TEST_F(Primitives, ABoxOverPixelsDrawnOtherwiseIsDrawnAfresh) {
         const FrameSurface surface(bitmap.dc(), kWhite, 600, 200);
         if (patch) {
             // A red square over the box's top left corner, which the rounding leaves uncovered.
-            fillPixelRects(bitmap.dc(), {-1, 9, 4, 14}, {{-1, 9, 4, 14}}, 0xFF0000);
+            fillPixelRects(bitmap.target(), {-1, 9, 4, 14}, {{-1, 9, 4, 14}}, 0xFF0000);
         }
-        fillRoundRect(bitmap.dc(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
+        fillRoundRect(bitmap.target(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
     };
     releaseKeptDrawings();
     frame(kept, false);
@@ -395,7 +395,7 @@ TEST_F(Primitives, ABoxOverPixelsDrawnOtherwiseIsDrawnAfresh) {
     const RECT square{-1, 9, 4, 14};
     SetDCBrushColor(alone.dc(), RGB(255, 0, 0));
     FillRect(alone.dc(), &square, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    fillRoundRect(alone.dc(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
+    fillRoundRect(alone.target(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
     EXPECT_EQ(kept.pixel(80, 10), 0xFF0000u);
     EXPECT_TRUE(pixelsOf(kept, 600, 200) == pixelsOf(alone, 600, 200));
     releaseKeptDrawings();
@@ -409,7 +409,7 @@ TEST_F(Primitives, UnderAClipRegionBoxesAreDrawnAfresh) {
         SetViewportOrgEx(bitmap.dc(), 80, 0, nullptr);
         const FrameSurface surface(bitmap.dc(), kWhite, 600, 200);
         if (clip) IntersectClipRect(bitmap.dc(), 0, 0, 40, 200);
-        fillRoundRect(bitmap.dc(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
+        fillRoundRect(bitmap.target(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
         SelectClipRgn(bitmap.dc(), nullptr);
         return pixelsOf(bitmap, 600, 200);
     };
@@ -419,7 +419,7 @@ TEST_F(Primitives, UnderAClipRegionBoxesAreDrawnAfresh) {
     EXPECT_EQ(keptDrawingCount(), 0u);
     alone.fill(kWhite);
     SetViewportOrgEx(alone.dc(), 80, 0, nullptr);
-    fillRoundRect(alone.dc(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
+    fillRoundRect(alone.target(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
     EXPECT_TRUE(frame(whole, false) == pixelsOf(alone, 600, 200));
     ASSERT_EQ(keptDrawingCount(), 1u);
     EXPECT_TRUE(frame(again, true) == clipped);
