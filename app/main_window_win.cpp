@@ -17,6 +17,7 @@
 #include "tools/note_editor_win.h"
 #include "tools/notebook_win.h"
 #include "ui/accessibility_win.h"
+#include "ui/kept_drawings_win.h"
 #include "ui/layout_scale.h"
 
 namespace {
@@ -37,6 +38,9 @@ void onSize(HWND window, LPARAM lParam) {
 void onAppearanceChanged(HWND window) {
     gShell.animationsEnabled = animationsAllowed();
     computePalette(window);
+    // Kept labels carry the text smoothing they were drawn with (ClearType on or off, its order of
+    // colours), which no key of theirs shows.
+    releaseKeptDrawings();
     invalidateMain();
 }
 

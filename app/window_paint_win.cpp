@@ -40,4 +40,5 @@ void releasePaintResources() {
     gBackBuffer.release();
     releaseLabelFonts();
     releaseKeptDrawings();
+    releaseIconImages();
 }

@@ -42,7 +42,14 @@ set(TEST_ENV "TARNWELL_EXE=$<TARGET_FILE:Tarnwell>;TARNWELL_DRIVER=$<TARGET_FILE
 
 # Windows-built tests of the Win32 glue against the real registry, clipboard and DPAPI.
 file(GLOB WIN_TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/win/*.cpp)
-add_executable(win_tests ${WIN_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/wine_paths_win.cpp)
+# The page and program icons, so the tests draw them where the program does (no manifest: the tests
+# keep the process defaults they were written against).
+configure_file(${CMAKE_SOURCE_DIR}/tests/win/test_icons.rc.in ${CMAKE_BINARY_DIR}/test_icons.rc @ONLY)
+set_source_files_properties(${CMAKE_BINARY_DIR}/test_icons.rc PROPERTIES OBJECT_DEPENDS "${ICON_FILES}")
+add_library(tarnwell_test_icons OBJECT ${CMAKE_BINARY_DIR}/test_icons.rc)
+add_dependencies(tarnwell_test_icons tarnwell_icons)
+add_executable(win_tests ${WIN_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/wine_paths_win.cpp
+               $<TARGET_OBJECTS:tarnwell_test_icons>)
 target_compile_options(win_tests PRIVATE ${PROJECT_WARNINGS})
 target_include_directories(win_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 target_link_libraries(win_tests PRIVATE tarnwell_win GTest::gtest_main)

@@ -1,7 +1,6 @@
 #include "history/clip_page_win.h"
 
 #include "base/command_ids.h"
-#include "base/utf16_win.h"
 #include "history/capture_services_win.h"
 #include "history/capture_state_win.h"
 #include "history/clip_history.h"
@@ -12,10 +11,8 @@
 #include "history/paste_back_win.h"
 #include "settings/palette.h"
 #include "settings/preferences.h"
-#include "ui/draw_cache_win.h"
 #include "ui/draw_geometry.h"
 #include "ui/draw_win.h"
-#include "ui/gdi_handles_win.h"
 #include "ui/hit_list.h"
 #include "ui/interaction_state.h"
 #include "ui/layout_scale.h"
@@ -37,7 +34,7 @@ constexpr int32_t kPreviewX = 90, kPreviewW = 278, kPreviewH = 46, kPreviewSize 
 // text when it is made.
 constexpr size_t kShortPreviewUnits = 64;
 
-std::u16string_view shownPreview(HDC dc, const ClipEntry& entry, int32_t top, std::u16string& whole) {
+std::u16string_view shownPreview(PaintTarget target, const ClipEntry& entry, int32_t top, std::u16string& whole) {
     const std::u16string_view preview = entry.preview;
     const bool cut = previewIsCut(entry);
     if (preview.size() <= kShortPreviewUnits && !cut) return preview;
@@ -45,99 +42,92 @@ std::u16string_view shownPreview(HDC dc, const ClipEntry& entry, int32_t top, st
         whole = wholePreview(entry);
         return whole;
     };
+    // Measured in the font drawLabel uses for this box.
     const LabelPixels box = labelPixels(gLayout, kPreviewX, top, kPreviewW, kPreviewH, kPreviewSize, gPreferences.textSize);
-    // The font drawLabel uses for this box.
-    const HFONT font = labelFont(box.fontHeight, kMedium);
-    if (!font) return wholeText();
-    // Inside a frame the font stays selected for the preview's own label, drawn next.
-    FrameSurface* frame = frameSurfaceFor(dc);
-    if (frame) frame->useFont(font);
-    SelectionGuard selected(dc, frame ? nullptr : font);
     for (const size_t limit : {kShortPreviewUnits, kRowPreviewUnits}) {
         const size_t prefix = rowPreviewPrefixLength(preview, limit);
         if (prefix == preview.size() && !cut) return preview;
-        const std::wstring head = toWide(preview.substr(0, prefix));
-        SIZE extent{};
-        if (!GetTextExtentPoint32W(dc, head.c_str(), static_cast<int>(head.size()), &extent)) return wholeText();
-        if (extent.cx > box.right - box.left) return preview.substr(0, prefix);
+        const int32_t width = labelTextWidth(target, preview.substr(0, prefix), box.fontHeight, kMedium);
+        if (width < 0) return wholeText();
+        if (width > box.right - box.left) return preview.substr(0, prefix);
     }
     return wholeText();
 }
 
-void drawHeaderAndState(HDC dc) {
-    drawLabel(dc, kClipboardTitle, 22, 10, 295, 44, 26, gPalette.text, kSemibold, Align::Left);
-    drawPushButton(dc, cmd::smartPaste, kSmartPasteCaption, 384, 14, 132, 35, gCapture.historyOn);
+void drawHeaderAndState(PaintTarget target) {
+    drawLabel(target, kClipboardTitle, 22, 10, 295, 44, 26, gPalette.text, kSemibold, Align::Left);
+    drawPushButton(target, cmd::smartPaste, kSmartPasteCaption, 384, 14, 132, 35, gCapture.historyOn);
     // Smart Paste works with history paused too, so its name always carries the shortcut.
     relabelLastHitRegion(kSmartPasteHitLabel);
 
-    fillRoundRect(dc, 22, 69, 494, 76, 6, gPalette.surface, kNoBorder);
-    drawLabel(dc, historyStateTitle(gCapture.historyOn), 38, 77, 217, 28, 16, gPalette.text, kSemibold, Align::Left);
-    drawLabel(dc, historyStateNote(gCapture.historyOn), 38, 105, 227, 25, 13, gPalette.mutedText, kMedium, Align::Left);
-    drawPushButton(dc, cmd::toggleHistory, historyToggleCaption(gCapture.historyOn), 280, 89, 98, 36, !gCapture.historyOn);
-    drawPushButton(dc, cmd::historyOptions, kOptionsCaption, 386, 89, 116, 36, false);
+    fillRoundRect(target, 22, 69, 494, 76, 6, gPalette.surface, kNoBorder);
+    drawLabel(target, historyStateTitle(gCapture.historyOn), 38, 77, 217, 28, 16, gPalette.text, kSemibold, Align::Left);
+    drawLabel(target, historyStateNote(gCapture.historyOn), 38, 105, 227, 25, 13, gPalette.mutedText, kMedium, Align::Left);
+    drawPushButton(target, cmd::toggleHistory, historyToggleCaption(gCapture.historyOn), 280, 89, 98, 36, !gCapture.historyOn);
+    drawPushButton(target, cmd::historyOptions, kOptionsCaption, 386, 89, 116, 36, false);
 
-    fillRoundRect(dc, 22, 162, 354, 39, 5, gPalette.surface, static_cast<int32_t>(gPalette.border));
+    fillRoundRect(target, 22, 162, 354, 39, 5, gPalette.surface, static_cast<int32_t>(gPalette.border));
     if (gList.searchText.empty())
-        drawLabel(dc, kSearchPlaceholder, 34, 162, 328, 39, 14, gPalette.mutedText, kMedium, Align::Left);
+        drawLabel(target, kSearchPlaceholder, 34, 162, 328, 39, 14, gPalette.mutedText, kMedium, Align::Left);
     else
-        drawLabel(dc, gList.searchText, 34, 162, 328, 39, 14, gPalette.text, kMedium, Align::Left);
-    drawPushButton(dc, cmd::togglePasteBack, pasteModeCaption(gPasteBack.pasteBackOn), 385, 162, 131, 39, false);
+        drawLabel(target, gList.searchText, 34, 162, 328, 39, 14, gPalette.text, kMedium, Align::Left);
+    drawPushButton(target, cmd::togglePasteBack, pasteModeCaption(gPasteBack.pasteBackOn), 385, 162, 131, 39, false);
 }
 
-void drawRow(HDC dc, int32_t row, const ClipEntry& entry) {
+void drawRow(PaintTarget target, int32_t row, const ClipEntry& entry) {
     const int32_t v = clipRowTop(row);
     const BoxLook card = clipRowCardLook(gPalette, gInteraction, row);
-    fillRoundRect(dc, 22, v - 7, 494, 51, 4, card.fill, card.border);
-    drawCaption(dc, entry.kindLabel, 35, v + 9, 52, gPalette.accent);
+    fillRoundRect(target, 22, v - 7, 494, 51, 4, card.fill, card.border);
+    drawCaption(target, entry.kindLabel, 35, v + 9, 52, gPalette.accent);
     std::u16string whole;
-    drawLabel(dc, shownPreview(dc, entry, v - 3, whole), kPreviewX, v - 3, kPreviewW, kPreviewH, kPreviewSize,
+    drawLabel(target, shownPreview(target, entry, v - 3, whole), kPreviewX, v - 3, kPreviewW, kPreviewH, kPreviewSize,
               gPalette.text, kMedium, Align::Left);
     // No visible button: the left part of the card up to the pin button, reaching 3 units below it.
     // Each of the row's elements names its clip, so a command acts on the clip the row showed.
     addHitRegion({cmd::useClipRow + row, {22, v - 7, 373, v + 47}, useRowLabel(entry), entry.serial});
-    drawPushButton(dc, cmd::pinRow + row, pinCaption(entry.pinned), 376, v, 79, 36, entry.pinned);
+    drawPushButton(target, cmd::pinRow + row, pinCaption(entry.pinned), 376, v, 79, 36, entry.pinned);
     relabelLastHitRegion(pinRowLabel(entry));
     setLastHitRegionSubject(entry.serial);
-    drawPushButton(dc, cmd::removeRow + row, kRemoveCaption, 463, v, 43, 36, false);
+    drawPushButton(target, cmd::removeRow + row, kRemoveCaption, 463, v, 43, 36, false);
     relabelLastHitRegion(removeRowLabel(entry));
     setLastHitRegionSubject(entry.serial);
 }
 
-void drawEmptyState(HDC dc) {
+void drawEmptyState(PaintTarget target) {
     const bool searching = !gList.searchText.empty();
-    drawPageIcon(dc, 0, toPixels(gLayout.contentWidth / 2 - 16), toPixels(282), toPixels(32));
-    drawLabel(dc, emptyTitle(searching), 32, 330, 474, 36, 19, gPalette.text, kSemibold, Align::Centre);
-    drawLabel(dc, emptyHint(searching, gCapture.historyOn), 32, 368, 474, 32, 14, gPalette.mutedText, kNormal, Align::Centre);
-    drawLabel(dc, kEmptyNote, 32, 402, 474, 30, 14, gPalette.mutedText, kNormal, Align::Centre);
+    drawPageIcon(target, 0, toPixels(gLayout.contentWidth / 2 - 16), toPixels(282), toPixels(32));
+    drawLabel(target, emptyTitle(searching), 32, 330, 474, 36, 19, gPalette.text, kSemibold, Align::Centre);
+    drawLabel(target, emptyHint(searching, gCapture.historyOn), 32, 368, 474, 32, 14, gPalette.mutedText, kNormal, Align::Centre);
+    drawLabel(target, kEmptyNote, 32, 402, 474, 30, 14, gPalette.mutedText, kNormal, Align::Centre);
 }
 
-void drawPaging(HDC dc, int32_t count) {
-    if (gList.listPage > 0) drawPushButton(dc, cmd::previousListPage, kPreviousCaption, 22, 524, 111, 34, false);
-    drawLabel(dc, listPositionText(gList.listPage, count), 165, 524, 210, 34, 14, gPalette.mutedText, kMedium, Align::Centre);
+void drawPaging(PaintTarget target, int32_t count) {
+    if (gList.listPage > 0) drawPushButton(target, cmd::previousListPage, kPreviousCaption, 22, 524, 111, 34, false);
+    drawLabel(target, listPositionText(gList.listPage, count), 165, 524, 210, 34, 14, gPalette.mutedText, kMedium, Align::Centre);
     if ((int64_t(gList.listPage) + 1) * kRowsPerListPage < count)
-        drawPushButton(dc, cmd::nextListPage, kNextCaption, 405, 524, 111, 34, false);
+        drawPushButton(target, cmd::nextListPage, kNextCaption, 405, 524, 111, 34, false);
 }
 
 }  // namespace
 
-void paintClipboardPage(HDC dc) {
-    drawHeaderAndState(dc);
+void paintClipboardPage(PaintTarget target) {
+    drawHeaderAndState(target);
 
     const LowerCaseTable& lower = systemLowerCaseTable();
     const auto count = static_cast<int32_t>(updateVisibleClips(gList, gClipHistory, lower).size());
     gList.listPage = clampListPage(gList.listPage, count);
 
     if (count > 0) {
-        drawLabel(dc, listHeaderText(!gList.searchText.empty()), 23, 210, 340, 30, 14, gPalette.text, kSemibold, Align::Left);
-        drawLabel(dc, clipCountText(count), 372, 210, 144, 30, 13, gPalette.mutedText, kMedium, Align::Right);
+        drawLabel(target, listHeaderText(!gList.searchText.empty()), 23, 210, 340, 30, 14, gPalette.text, kSemibold, Align::Left);
+        drawLabel(target, clipCountText(count), 372, 210, 144, 30, 13, gPalette.mutedText, kMedium, Align::Right);
         for (int32_t r = 0; r < kRowsPerListPage; ++r) {
             const int32_t k = gList.listPage * kRowsPerListPage + r;
             if (k >= count) break;
-            if (const ClipEntry* entry = clipAt(gClipHistory, gList.visibleClips[size_t(k)])) drawRow(dc, r, *entry);
+            if (const ClipEntry* entry = clipAt(gClipHistory, gList.visibleClips[size_t(k)])) drawRow(target, r, *entry);
         }
     } else {
-        drawEmptyState(dc);
+        drawEmptyState(target);
     }
-    if (count > kRowsPerListPage) drawPaging(dc, count);
-    drawStatusLine(dc, kClipboardHint);
+    if (count > kRowsPerListPage) drawPaging(target, count);
+    drawStatusLine(target, kClipboardHint);
 }

@@ -36,9 +36,9 @@ using Paint = std::function<Rgba(double, double)>;
 constexpr int kSamples = 8;
 
 // Premultiplied floating-point image.
-class Canvas {
+class IconImage {
 public:
-    explicit Canvas(int size) : n_(size), px_(static_cast<size_t>(size * size), Rgba{0, 0, 0, 0}) {}
+    explicit IconImage(int size) : n_(size), px_(static_cast<size_t>(size * size), Rgba{0, 0, 0, 0}) {}
 
     int size() const { return n_; }
 
@@ -181,7 +181,7 @@ struct Grid {
 
 // ---- Page glyphs -----------------------------------------------------------------------------
 
-void drawClipboard(Canvas& c, Rgba ink) {
+void drawClipboard(IconImage& c, Rgba ink) {
     Grid g(c.size(), 1.6);
     double w = g.stroke;
     double x0 = g.mid(5), x1 = g.n - x0, y0 = g.mid(5.5), y1 = g.mid(21.5);
@@ -204,7 +204,7 @@ void drawClipboard(Canvas& c, Rgba ink) {
     }
 }
 
-void drawNotebook(Canvas& c, Rgba ink) {
+void drawNotebook(IconImage& c, Rgba ink) {
     Grid g(c.size(), 1.6);
     double w = g.stroke;
     double x0 = g.mid(7), x1 = g.mid(19.5), y0 = g.mid(3), y1 = g.mid(21);
@@ -225,7 +225,7 @@ void drawNotebook(Canvas& c, Rgba ink) {
     }
 }
 
-void drawCapture(Canvas& c, Rgba ink) {
+void drawCapture(IconImage& c, Rgba ink) {
     Grid g(c.size(), 1.8);
     double w = g.stroke;
     // Corner marks of a capture frame.
@@ -248,7 +248,7 @@ void drawCapture(Canvas& c, Rgba ink) {
     c.fill(disc(mid, mid, std::max(1.0, outer - 2 * lineW)), ink);
 }
 
-void drawText(Canvas& c, Rgba ink) {
+void drawText(IconImage& c, Rgba ink) {
     Grid g(c.size(), 2.6);
     double w = g.stroke;
     double mid = g.n / 2;
@@ -271,7 +271,7 @@ void drawText(Canvas& c, Rgba ink) {
     c.fill(rect(mid - foot / 2 - sw / 2, bottom - fh, mid + foot / 2 + sw / 2, bottom), ink);
 }
 
-void drawGear(Canvas& c, Rgba ink) {
+void drawGear(IconImage& c, Rgba ink) {
     Grid g(c.size(), 2.0);
     double mid = g.n / 2;
     double body = g.u(7.0);
@@ -297,7 +297,7 @@ void drawGear(Canvas& c, Rgba ink) {
 
 // ---- Program icon ----------------------------------------------------------------------------
 
-void drawApp(Canvas& c) {
+void drawApp(IconImage& c) {
     Grid g(c.size(), 2.0);
     double n = g.n;
     double inset = c.size() <= 24 ? 0.0 : g.edge(0.75);
@@ -343,7 +343,7 @@ void put32(std::vector<uint8_t>& v, uint32_t x) {
 }
 
 // BITMAPINFOHEADER (height doubled for XOR + AND), bottom-up BGRA rows, then the AND mask.
-std::vector<uint8_t> dibEntry(const Canvas& c) {
+std::vector<uint8_t> dibEntry(const IconImage& c) {
     const uint32_t n = static_cast<uint32_t>(c.size());
     const std::vector<uint8_t> pixels = c.bgra();
     const uint32_t maskStride = ((n + 31) / 32) * 4;
@@ -372,9 +372,9 @@ std::vector<uint8_t> dibEntry(const Canvas& c) {
     return out;
 }
 
-bool writeIco(const std::string& path, const std::vector<Canvas>& images) {
+bool writeIco(const std::string& path, const std::vector<IconImage>& images) {
     std::vector<std::vector<uint8_t>> entries;
-    for (const Canvas& c : images) entries.push_back(dibEntry(c));
+    for (const IconImage& c : images) entries.push_back(dibEntry(c));
     std::vector<uint8_t> file;
     put16(file, 0);
     put16(file, 1);  // icon
@@ -410,7 +410,7 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
 
-    std::vector<Canvas> app;
+    std::vector<IconImage> app;
     for (int n : {16, 20, 24, 32, 40, 48, 64, 128, 256}) {
         app.emplace_back(n);
         drawApp(app.back());
@@ -420,12 +420,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    using Glyph = void (*)(Canvas&, Rgba);
+    using Glyph = void (*)(IconImage&, Rgba);
     const std::array<Glyph, 5> pages{drawClipboard, drawNotebook, drawCapture, drawText, drawGear};
     const std::array<Rgba, 2> inks{hex(0x1F2328), hex(0xF0F0F0)};  // for light and dark backgrounds
     for (size_t page = 0; page < pages.size(); ++page) {
         for (size_t dark = 0; dark < 2; ++dark) {
-            std::vector<Canvas> images;
+            std::vector<IconImage> images;
             for (int n : {16, 20, 24, 32, 48, 64}) {
                 images.emplace_back(n);
                 pages[page](images.back(), inks[dark]);

@@ -23,7 +23,8 @@ constexpr std::u16string_view kWelcomeTipBody =
 // One paint's set-up of its device context, undone when it ends: the DC brush and pen stay
 // selected and are recoloured per shape (making, selecting and deleting a brush and a pen per shape,
 // or saving the whole context, costs more than the shape under Wine), text draws transparent, and
-// the label font stays selected from one label to the next.
+// the label font stays selected from one label to the next (a label font session, so the font
+// cache deletes none of its fonts while they may be selected here).
 class PaintSession {
 public:
     explicit PaintSession(HDC dc)
@@ -46,6 +47,7 @@ public:
     }
 
 private:
+    LabelFontSession fonts_;  // ends after the context's own font is back
     HDC dc_;
     SelectionGuard brush_;
     SelectionGuard pen_;
@@ -57,7 +59,7 @@ private:
 };
 
 // Drawing in logical units at the window's scale, inside a PaintSession on the same context.
-struct Canvas {
+struct ScaledPainter {
     HDC dc;
     int32_t scale;
 
@@ -94,15 +96,15 @@ struct Canvas {
 
     void appIcon(int32_t x, int32_t y, int32_t size) const {
         const int32_t pixels = s(size);
-        // Shared icons belong to the system; they are never destroyed. Loaded once per size.
-        const HICON icon = sharedIconImage(kAppIconResource, pixels);
+        // Loaded once per size and kept with the page icons.
+        const HICON icon = iconImage(kAppIconResource, pixels);
         if (icon) DrawIconEx(dc, s(x), s(y), icon, pixels, pixels, 0, nullptr, DI_NORMAL);
     }
 };
 
 std::wstring wide(std::u16string_view text) { return toWide(text); }
 
-void paintWelcome(const SettingsState& state, const Canvas& c) {
+void paintWelcome(const SettingsState& state, const ScaledPainter& c) {
     const SettingsPalette& p = state.colours;
     const int32_t w = state.logicalWidth, h = state.logicalHeight;
     const int32_t b = w / 2, m = h / 2;
@@ -116,7 +118,7 @@ void paintWelcome(const SettingsState& state, const Canvas& c) {
     c.text(L"Press F2 any time to change your settings.", b - 207, m + 54, 418, 26, 13, p.mutedText, 400);
 }
 
-void paintRows(const SettingsState& state, const Canvas& c) {
+void paintRows(const SettingsState& state, const ScaledPainter& c) {
     const SettingsPalette& p = state.colours;
     const int32_t h = state.logicalHeight;
     const int32_t left = state.columns.columnLeft, right = state.columns.columnRight;
@@ -140,7 +142,7 @@ void paintRows(const SettingsState& state, const Canvas& c) {
     }
 }
 
-void paintSettings(const SettingsState& state, const Canvas& c) {
+void paintSettings(const SettingsState& state, const ScaledPainter& c) {
     const SettingsPalette& p = state.colours;
     const int32_t w = state.logicalWidth, h = state.logicalHeight;
     const int32_t sidebar = state.columns.sidebarWidth;
@@ -170,7 +172,7 @@ void paintSettings(const SettingsState& state, const Canvas& c) {
 void drawSettingsControl(const SettingsState& state, HDC dc, HWND control, int32_t id, int32_t width, int32_t height,
                          UINT itemState) {
     const SettingsPalette& p = state.colours;
-    const Canvas c{dc, state.scale};
+    const ScaledPainter c{dc, state.scale};
     const int32_t w = MulDiv(width, 96, state.scale);
     const int32_t h = MulDiv(height, 96, state.scale);
     const SettingsControlKind kind = settingsControlKind(id);
@@ -275,11 +277,11 @@ void paintSettingsWindow(SettingsState& state) {
     SelectionGuard selected(memory.get(), bitmap.get());
     {
         const PaintSession session(memory.get());
-        const Canvas canvas{memory.get(), state.scale};
+        const ScaledPainter painter{memory.get(), state.scale};
         if (state.welcomeMode)
-            paintWelcome(state, canvas);
+            paintWelcome(state, painter);
         else
-            paintSettings(state, canvas);
+            paintSettings(state, painter);
         drawButtonsIntoPage(state, memory.get());
     }
     // The paint context leaves the buttons out (the window clips its children); this one covers them.

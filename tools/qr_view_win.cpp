@@ -25,6 +25,7 @@ struct QrView {
 QrView gQrView;
 
 constexpr uint32_t kWhite = 0xFFFFFF;
+constexpr uint32_t kBlack = 0x000000;
 
 // The NUL-terminated UTF-8 form; unpaired surrogates become U+FFFD as the system converts them.
 std::vector<char> utf8Of(const std::u16string& text) {
@@ -62,18 +63,17 @@ void makeQrFromClipboard() {
     }
 }
 
-void paintQrView(HDC dc) {
+void paintQrView(PaintTarget target) {
     if (!gQrView.currentQr) return;
     const qrcodegen::QrCode& qr = *gQrView.currentQr;
     clearHitList();
-    fillRoundRect(dc, 22, 75, 494, 484, 15, gPalette.surface, static_cast<int32_t>(gPalette.border));
+    fillRoundRect(target, 22, 75, 494, 484, 15, gPalette.surface, static_cast<int32_t>(gPalette.border));
     // White in every theme, so the symbol keeps full contrast in dark mode.
-    fillRoundRect(dc, 69, 90, 400, 400, 8, kWhite, kNoBorder);
+    fillRoundRect(target, 69, 90, 400, 400, 8, kWhite, kNoBorder);
 
     const int32_t side = qr.getSize();
     const QrPlacement at = qrPlacement(gLayout, side);
-    const auto black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    noteDrawnPixels(dc, at.left, at.top, at.left + side * at.modulePixels, at.top + side * at.modulePixels);
+    std::vector<PixelRect> runs;
     for (int32_t y = 0; y < side; ++y) {
         // One rectangle per run of dark modules: the same pixels as one per module, fewer calls.
         for (int32_t x = 0; x < side;) {
@@ -83,10 +83,11 @@ void paintQrView(HDC dc) {
             }
             const int32_t runStart = x;
             while (x < side && qr.getModule(x, y)) ++x;
-            const RECT run{at.left + runStart * at.modulePixels, at.top + y * at.modulePixels,
-                           at.left + x * at.modulePixels, at.top + (y + 1) * at.modulePixels};
-            FillRect(dc, &run, black);
+            runs.push_back({at.left + runStart * at.modulePixels, at.top + y * at.modulePixels,
+                            at.left + x * at.modulePixels, at.top + (y + 1) * at.modulePixels});
         }
     }
-    drawPushButton(dc, cmd::closeQr, u"Close QR", 155, 501, 228, 42, true);
+    const int32_t end = side * at.modulePixels;
+    fillPixelRects(target, {at.left, at.top, at.left + end, at.top + end}, runs, kBlack);
+    drawPushButton(target, cmd::closeQr, u"Close QR", 155, 501, 228, 42, true);
 }

@@ -2,6 +2,8 @@
 // The QR code of the clipboard text, drawn over the Capture page. This module owns the one symbol
 // the program holds; it is discarded by "Close QR", by any other command or Esc on pages 1 to 4 and
 // by every page change.
+#include "ui/draw_win.h"
+
 #include <windows.h>
 
 bool qrShown();
@@ -13,4 +15,4 @@ void makeQrFromClipboard();
 
 // Empties the hit list, so the page under the view cannot be clicked, then draws the frame, the
 // white square, the symbol and "Close QR". Only while qrShown().
-void paintQrView(HDC dc);
+void paintQrView(PaintTarget target);

@@ -1,9 +1,11 @@
 #include "ui/draw_cache_win.h"
 
+#include "settings/palette.h"
 #include "settings/preferences.h"
 #include "ui/kept_drawings_win.h"
 #include "ui/layout_scale.h"
 
+#include <utility>
 #include <vector>
 
 namespace gp = Gdiplus::DllExports;
@@ -24,13 +26,45 @@ struct FontCache {
     int32_t layoutDpi = 0;  // what the set was made for
     int32_t textSize = -1;
     std::vector<CachedFont> fonts;
+    // Dropped while a session was open: deleted when the last one ends.
+    std::vector<CachedFont> dropped;
+    int32_t openSessions = 0;
+
+    void dropAll() {
+        if (openSessions == 0) {
+            fonts.clear();
+            return;
+        }
+        for (CachedFont& font : fonts) dropped.push_back(std::move(font));
+        fonts.clear();
+    }
 };
 FontCache gFontCache;
+
+// An icon of the program's own, destroyed with DestroyIcon.
+class OwnedIcon {
+public:
+    explicit OwnedIcon(HICON icon) : icon_(icon) {}
+    OwnedIcon(OwnedIcon&& other) noexcept : icon_(std::exchange(other.icon_, nullptr)) {}
+    OwnedIcon& operator=(OwnedIcon&& other) noexcept {
+        std::swap(icon_, other.icon_);
+        return *this;
+    }
+    OwnedIcon(const OwnedIcon&) = delete;
+    OwnedIcon& operator=(const OwnedIcon&) = delete;
+    ~OwnedIcon() {
+        if (icon_) DestroyIcon(icon_);
+    }
+    HICON get() const { return icon_; }
+
+private:
+    HICON icon_;
+};
 
 struct CachedIcon {
     int32_t resource;
     int32_t size;
-    HICON icon;
+    OwnedIcon icon;
 };
 std::vector<CachedIcon> gIconCache;
 
@@ -41,8 +75,7 @@ FrameSurface* gFrameSurface = nullptr;  // innermost frame being painted
 HFONT labelFont(int32_t fontHeight, int32_t weight) {
     if (gFontCache.layoutDpi != gLayout.layoutDpi || gFontCache.textSize != gPreferences.textSize ||
         gFontCache.fonts.size() >= kMaxCachedFonts) {
-        if (gFrameSurface) gFrameSurface->restoreFont();  // none of the old set stays selected
-        gFontCache.fonts.clear();
+        gFontCache.dropAll();
         gFontCache.layoutDpi = gLayout.layoutDpi;
         gFontCache.textSize = gPreferences.textSize;
     }
@@ -56,18 +89,30 @@ HFONT labelFont(int32_t fontHeight, int32_t weight) {
     return handle;
 }
 
-size_t cachedFontCount() { return gFontCache.fonts.size(); }
+size_t cachedFontCount() { return gFontCache.fonts.size() + gFontCache.dropped.size(); }
 
-void releaseLabelFonts() { gFontCache = FontCache{}; }
+void releaseLabelFonts() {
+    gFontCache.dropAll();
+    gFontCache.layoutDpi = 0;
+    gFontCache.textSize = -1;
+}
 
-HICON sharedIconImage(int32_t resource, int32_t size) {
+LabelFontSession::LabelFontSession() { ++gFontCache.openSessions; }
+
+LabelFontSession::~LabelFontSession() {
+    if (--gFontCache.openSessions == 0) gFontCache.dropped.clear();
+}
+
+HICON iconImage(int32_t resource, int32_t size) {
     for (const CachedIcon& cached : gIconCache)
-        if (cached.resource == resource && cached.size == size) return cached.icon;
+        if (cached.resource == resource && cached.size == size) return cached.icon.get();
     auto icon = static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource), IMAGE_ICON, size, size, LR_SHARED));
-    if (icon) gIconCache.push_back({resource, size, icon});  // a missing resource is looked up again
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource), IMAGE_ICON, size, size, 0));
+    if (icon) gIconCache.push_back({resource, size, OwnedIcon(icon)});  // a missing resource is looked up again
     return icon;
 }
+
+void releaseIconImages() { gIconCache.clear(); }
 
 FrameSurface::FrameSurface(HDC dc) : dc_(dc), originalFont_(GetCurrentObject(dc, OBJ_FONT)), previous_(gFrameSurface) {
     gdipCreate(graphics_, [&](Gdiplus::GpGraphics** p) { return gp::GdipCreateFromHDC(dc, p); });
@@ -83,8 +128,13 @@ FrameSurface::FrameSurface(HDC dc) : dc_(dc), originalFont_(GetCurrentObject(dc,
 FrameSurface::FrameSurface(HDC dc, uint32_t cleared, int width, int height) : FrameSurface(dc) {
     keepsDrawings_ = beginKeptDrawingsFrame(dc, width, height);
     GetViewportOrgEx(dc, &deviceOrigin_);
-    canvas_.layers.reserve(128);
-    startCanvas(canvas_, cleared);
+    {
+        Brush background(CreateSolidBrush(swapRedBlue(cleared)));
+        const RECT all{-deviceOrigin_.x, -deviceOrigin_.y, width - deviceOrigin_.x, height - deviceOrigin_.y};
+        FillRect(dc, &all, background.get());
+    }
+    known_.layers.reserve(128);
+    startKnownColours(known_, cleared);
 }
 
 FrameSurface::~FrameSurface() {

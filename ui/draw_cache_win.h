@@ -4,7 +4,7 @@
 // Windows alike). Every cached object draws exactly what a fresh one would.
 #include "ui/gdi_handles_win.h"
 #include "ui/gdiplus_handles_win.h"
-#include "ui/known_canvas.h"
+#include "ui/known_colours.h"
 
 #include <windows.h>
 
@@ -13,16 +13,33 @@
 
 // The "Segoe UI" label font of this character height (CreateFontW's negative height) and weight,
 // created on first use. The fonts are dropped as a whole when the layout DPI or the text-size
-// preference changes, since no size of the old set is drawn again. The handle stays valid until
-// the next call; select it for the duration of one drawing call only.
+// preference changes, since no size of the old set is drawn again, and when the set is full.
+// Outside a LabelFontSession the handle stays valid until the next call: select it for the
+// duration of one drawing call only. Inside one it stays valid until the last session ends.
 HFONT labelFont(int32_t fontHeight, int32_t weight);
-// Fonts held by the cache; they count in gdiLiveObjectCount.
+// Fonts held by the cache, dropped ones still waiting for the sessions to end among them; they
+// count in gdiLiveObjectCount.
 size_t cachedFontCount();
 void releaseLabelFonts();
 
-// The shared icon of this resource and pixel size (LoadImageW with LR_SHARED: the system owns it,
-// the program never destroys it), loaded once.
-HICON sharedIconImage(int32_t resource, int32_t size);
+// A painter that leaves label fonts selected in its context from one drawing call to the next
+// holds one of these for as long as it does, and puts the context's own font back before it
+// ends. A font the cache drops meanwhile may still be selected there; it is deleted only once the
+// last session has ended, never while a context may hold it.
+class LabelFontSession {
+public:
+    LabelFontSession();
+    LabelFontSession(const LabelFontSession&) = delete;
+    LabelFontSession& operator=(const LabelFontSession&) = delete;
+    ~LabelFontSession();
+};
+
+// The icon of this resource at this pixel size, loaded once and kept until releaseIconImages. Not
+// loaded with LR_SHARED: the system's shared copy is the first size loaded, whatever size is asked
+// for later, which would stretch a 17-pixel icon after a move to 144 DPI.
+HICON iconImage(int32_t resource, int32_t size);
+// Destroys the kept icons; they are loaded again when next drawn.
+void releaseIconImages();
 
 // What one frame's drawing calls share on its device context: a GDI+ Graphics object with
 // anti-aliasing and the path, brush and pen that every box of the frame reuses, and the label font
@@ -31,15 +48,15 @@ HICON sharedIconImage(int32_t resource, int32_t size);
 // device context they make and select their own. Create it after the viewport origin is set for
 // the painters and let it end before the origin changes again; it puts the context's font back.
 //
-// A frame that starts on a canvas just filled with one colour also keeps track of what it draws
-// (KnownCanvas), so a box or icon drawn where only one known colour lies under it is copied from
-// the previous frames' (kept_drawings_win.h) instead of drawn. Whatever draws on such a frame's context other than through the drawing
-// primitives must say where (noteDrawnPixels in draw_win.h).
+// A frame that starts by filling its bitmap with one colour also keeps track of what it draws
+// (KnownColours), so a box or icon drawn where only one known colour lies under it is copied from
+// the previous frames' (kept_drawings_win.h) instead of drawn. Painters put pixels on such a frame
+// only through the drawing primitives of draw_win.h, which note what they cover.
 class FrameSurface {
 public:
-    // A canvas of unknown contents: everything is drawn.
+    // A context of unknown contents: everything is drawn.
     explicit FrameSurface(HDC dc);
-    // A canvas of width x height pixels just filled with `cleared`.
+    // A bitmap of width x height pixels, filled with `cleared` here.
     FrameSurface(HDC dc, uint32_t cleared, int width, int height);
     FrameSurface(const FrameSurface&) = delete;
     FrameSurface& operator=(const FrameSurface&) = delete;
@@ -47,8 +64,6 @@ public:
 
     // Selects the font unless it is already the context's font.
     void useFont(HFONT font);
-    // The context's font from before the frame, selected again.
-    void restoreFont();
 
     HDC dc() const { return dc_; }
     Gdiplus::GpGraphics* graphics() const { return graphics_.get(); }
@@ -56,12 +71,15 @@ public:
     Gdiplus::GpSolidFill* brush() const { return reinterpret_cast<Gdiplus::GpSolidFill*>(brush_.get()); }
     Gdiplus::GpPen* pen() const { return pen_.get(); }
     explicit operator bool() const { return graphics_ && path_ && brush_ && pen_; }
-    // Whether boxes and icons may be kept and copied, where the canvas says the colour under them.
+    // Whether boxes and icons may be kept and copied, where the known colours say what lies under them.
     bool keepsDrawings() const { return keepsDrawings_; }
-    KnownCanvas& canvas() { return canvas_; }
+    KnownColours& knownColours() { return known_; }
     POINT deviceOrigin() const { return deviceOrigin_; }
 
 private:
+    // The context's font from before the frame, selected again.
+    void restoreFont();
+
     HDC dc_;
     HGDIOBJ originalFont_;
     GdipGraphics graphics_;
@@ -69,8 +87,9 @@ private:
     GdipBrush brush_;
     GdipPen pen_;
     FrameSurface* previous_;
+    LabelFontSession fonts_;  // ends after the context's own font is back
     bool keepsDrawings_ = false;
-    KnownCanvas canvas_;
+    KnownColours known_;
     POINT deviceOrigin_{};
 };
 

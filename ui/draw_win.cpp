@@ -13,6 +13,10 @@
 
 namespace gp = Gdiplus::DllExports;
 
+struct PaintTargetAccess {
+    static HDC dc(PaintTarget target) { return target.dc_; }
+};
+
 namespace {
 
 // Labels of at least this many units are kept (see drawLabel).
@@ -45,9 +49,9 @@ KeptDrawing iconDrawing(int32_t resource, uint32_t under, PixelRect area, POINT 
 KeptDrawing labelDrawing(std::u16string_view text, int32_t fontHeight, int32_t weight, uint32_t colour,
                          Align alignment, uint32_t under, PixelRect area, POINT origin) {
     KeptDrawing kept = keptAt(under, area, origin);
-    kept.fill = colour;
-    kept.border = static_cast<int32_t>(alignment);
     kept.text = text;
+    kept.textColour = colour;
+    kept.alignment = static_cast<uint32_t>(alignment);
     kept.fontHeight = fontHeight;
     kept.fontWeight = weight;
     return kept;
@@ -67,7 +71,7 @@ void addRoundRectFigure(Gdiplus::GpPath* path, const RoundRectPixels& box) {
     }
 }
 
-// Outside a frame (a test's canvas, a one-off drawing): objects of its own for this one box.
+// Outside a frame (a test's bitmap, a one-off drawing): objects of its own for this one box.
 void fillRoundRectAlone(HDC dc, const RoundRectPixels& box, uint32_t fill, int32_t border) {
     GdipGraphics graphics;
     gdipCreate(graphics, [&](Gdiplus::GpGraphics** p) { return gp::GdipCreateFromHDC(dc, p); });
@@ -96,8 +100,9 @@ void fillRoundRectAlone(HDC dc, const RoundRectPixels& box, uint32_t fill, int32
 
 }  // namespace
 
-void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, uint32_t fill,
+void fillRoundRect(PaintTarget target, int32_t x, int32_t y, int32_t w, int32_t h, int32_t radius, uint32_t fill,
                    int32_t border) {
+    const HDC dc = PaintTargetAccess::dc(target);
     const RoundRectPixels box = roundRectPixels(gLayout, x, y, w, h, radius);
     FrameSurface* frame = frameSurfaceFor(dc);
     if (!frame) return fillRoundRectAlone(dc, box, fill, border);
@@ -106,9 +111,9 @@ void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r
     std::optional<KeptDrawing> kept;
     if (frame->keepsDrawings()) {
         const PixelRect footprint = boxFootprint(box);
-        if (const std::optional<uint32_t> under = uniformColourUnder(frame->canvas(), footprint))
+        if (const std::optional<uint32_t> under = uniformColourUnder(frame->knownColours(), footprint))
             kept = boxDrawing(box, fill, border, *under, footprint, frame->deviceOrigin());
-        noteBox(frame->canvas(), box, fill);
+        noteBox(frame->knownColours(), box, fill);
         if (kept && copyKeptDrawing(dc, *kept)) return;
     }
 
@@ -128,8 +133,9 @@ void fillRoundRect(HDC dc, int32_t x, int32_t y, int32_t w, int32_t h, int32_t r
     }
 }
 
-void drawLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w, int32_t h, int32_t size,
+void drawLabel(PaintTarget target, std::u16string_view text, int32_t x, int32_t y, int32_t w, int32_t h, int32_t size,
                uint32_t colour, int32_t weight, Align alignment) {
+    const HDC dc = PaintTargetAccess::dc(target);
     const LabelPixels box = labelPixels(gLayout, x, y, w, h, size, gPreferences.textSize);
     const HFONT font = labelFont(box.fontHeight, weight);
     if (!font) return;
@@ -140,9 +146,9 @@ void drawLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w
     if (frame) {
         const PixelRect area{box.left, box.top, box.right, box.bottom};  // DrawTextW clips to it
         if (frame->keepsDrawings() && text.size() >= kKeptLabelUnits)
-            if (const std::optional<uint32_t> under = uniformColourUnder(frame->canvas(), area))
+            if (const std::optional<uint32_t> under = uniformColourUnder(frame->knownColours(), area))
                 kept = labelDrawing(text, box.fontHeight, weight, colour, alignment, *under, area, frame->deviceOrigin());
-        noteDrawn(frame->canvas(), area);
+        noteDrawn(frame->knownColours(), area);
         if (kept && copyKeptDrawing(dc, *kept)) return;
         frame->useFont(font);
     }
@@ -157,28 +163,50 @@ void drawLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w
     if (kept) keepDrawing(dc, *kept);
 }
 
-void drawCaption(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w, uint32_t colour) {
-    drawLabel(dc, text, x, y, w, 22, 11, colour, 500, Align::Left);
+int32_t labelTextWidth(PaintTarget target, std::u16string_view text, int32_t fontHeight, int32_t weight) {
+    const HDC dc = PaintTargetAccess::dc(target);
+    const HFONT font = labelFont(fontHeight, weight);
+    if (!font) return -1;
+    FrameSurface* frame = frameSurfaceFor(dc);
+    if (frame) frame->useFont(font);
+    SelectionGuard selected(dc, frame ? nullptr : font);
+    const std::wstring wide = toWide(text);
+    SIZE extent{};
+    if (!GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent)) return -1;
+    return extent.cx;
 }
 
-void drawPageIcon(HDC dc, int32_t index, int32_t x, int32_t y, int32_t size) {
+void drawCaption(PaintTarget target, std::u16string_view text, int32_t x, int32_t y, int32_t w, uint32_t colour) {
+    drawLabel(target, text, x, y, w, 22, 11, colour, 500, Align::Left);
+}
+
+void drawPageIcon(PaintTarget target, int32_t index, int32_t x, int32_t y, int32_t size) {
+    const HDC dc = PaintTargetAccess::dc(target);
     const int32_t resource = pageIconResource(index, gPalette.isDark);
-    const HICON icon = sharedIconImage(resource, size);
+    const HICON icon = iconImage(resource, size);
     if (!icon) return;
     // Icons blend their edges with what is under them: kept like boxes, over one known colour.
     std::optional<KeptDrawing> kept;
     if (FrameSurface* frame = frameSurfaceFor(dc)) {
         const PixelRect area{x, y, x + size, y + size};
         if (frame->keepsDrawings())
-            if (const std::optional<uint32_t> under = uniformColourUnder(frame->canvas(), area))
+            if (const std::optional<uint32_t> under = uniformColourUnder(frame->knownColours(), area))
                 kept = iconDrawing(resource, *under, area, frame->deviceOrigin());
-        noteDrawn(frame->canvas(), area);
+        noteDrawn(frame->knownColours(), area);
         if (kept && copyKeptDrawing(dc, *kept)) return;
     }
     DrawIconEx(dc, x, y, icon, size, size, 0, nullptr, DI_NORMAL);
     if (kept) keepDrawing(dc, *kept);
 }
 
-void noteDrawnPixels(HDC dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    if (FrameSurface* frame = frameSurfaceFor(dc)) noteDrawn(frame->canvas(), {left, top, right, bottom});
+void fillPixelRects(PaintTarget target, const PixelRect& extent, const std::vector<PixelRect>& rects, uint32_t colour) {
+    const HDC dc = PaintTargetAccess::dc(target);
+    if (FrameSurface* frame = frameSurfaceFor(dc)) noteDrawn(frame->knownColours(), extent);
+    const COLORREF previous = SetDCBrushColor(dc, swapRedBlue(colour));
+    const auto brush = static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
+    for (const PixelRect& r : rects) {
+        const RECT rect{r.left, r.top, r.right, r.bottom};
+        FillRect(dc, &rect, brush);
+    }
+    SetDCBrushColor(dc, previous);
 }

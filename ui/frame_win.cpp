@@ -46,65 +46,62 @@ private:
     HMENU menu_;
 };
 
-void drawRailBars(HDC dc, const RailGeometry& rail, int32_t y) {
-    for (int32_t k : {-5, 0, 5}) fillRoundRect(dc, rail.itemX + 12, y + rail.h / 2 + k, 16, 2, 1, gPalette.text, kNoBorder);
+void drawRailBars(PaintTarget target, const RailGeometry& rail, int32_t y) {
+    for (int32_t k : {-5, 0, 5}) fillRoundRect(target, rail.itemX + 12, y + rail.h / 2 + k, 16, 2, 1, gPalette.text, kNoBorder);
 }
 
-void drawHotKeyHint(HDC dc, const RailGeometry& rail) {
+void drawHotKeyHint(PaintTarget target, const RailGeometry& rail) {
     const RailHint hint = railHotKeyHint(gHotKey);
     const RailTextBox box = railLabelBoxes(rail).hint;
-    drawLabel(dc, hint.action, box.x, rail.B - 233, box.w, 23, 13, gPalette.mutedText, 500, Align::Left);
-    drawLabel(dc, hint.caption, box.x, rail.B - 208, box.w, 24, 14, gPalette.text, 550, Align::Left);
+    drawLabel(target, hint.action, box.x, rail.B - 233, box.w, 23, 13, gPalette.mutedText, 500, Align::Left);
+    drawLabel(target, hint.caption, box.x, rail.B - 208, box.w, 24, 14, gPalette.text, 550, Align::Left);
 }
 
 }  // namespace
 
-void drawRailItem(HDC dc, const RailGeometry& rail, const RailItem& item) {
+void drawRailItem(PaintTarget target, const RailGeometry& rail, const RailItem& item) {
     const int32_t y = item.y;
     addHitRegion({item.id, railItemRect(rail, y), std::u16string(item.label)});
 
     const RailItemLook look = railItemLook(gPalette, gInteraction, item.id, item.selected);
-    if (look.background) fillRoundRect(dc, rail.itemX, y, rail.b - 14, rail.h, 5, look.box.fill, look.box.border);
-    if (look.selectionMark) fillRoundRect(dc, rail.itemX, y + rail.h / 2 - 9, 3, 18, 1, gPalette.accent, kNoBorder);
+    if (look.background) fillRoundRect(target, rail.itemX, y, rail.b - 14, rail.h, 5, look.box.fill, look.box.border);
+    if (look.selectionMark) fillRoundRect(target, rail.itemX, y + rail.h / 2 - 9, 3, 18, 1, gPalette.accent, kNoBorder);
 
     const int32_t iconY = y + (rail.h - 17) / 2;
     const RailLabelBoxes boxes = railLabelBoxes(rail);
     if (item.iconIndex >= 0) {
         // Page items and Settings (which shows the last page's icon).
-        drawPageIcon(dc, item.iconIndex, toPixels(rail.itemX + 12), toPixels(iconY), toPixels(17));
+        drawPageIcon(target, item.iconIndex, toPixels(rail.itemX + 12), toPixels(iconY), toPixels(17));
     } else if (item.id == cmd::toggleRail) {
-        drawRailBars(dc, rail, y);
+        drawRailBars(target, rail, y);
     } else {
-        drawLabel(dc, item.glyph, boxes.glyph.x, y, boxes.glyph.w, rail.h, kRailGlyphSize, gPalette.text, 550, Align::Centre);
+        drawLabel(target, item.glyph, boxes.glyph.x, y, boxes.glyph.w, rail.h, kRailGlyphSize, gPalette.text, 550, Align::Centre);
     }
 
     if (!rail.narrow)
-        drawLabel(dc, item.label, boxes.label.x, y, boxes.label.w, rail.h, 14, gPalette.text, look.labelWeight, Align::Left);
+        drawLabel(target, item.label, boxes.label.x, y, boxes.label.w, rail.h, 14, gPalette.text, look.labelWeight, Align::Left);
 }
 
 void paintFrame(HDC dc, int32_t width, int32_t height, PagePainter paintPage) {
-    {
-        Brush background(CreateSolidBrush(swapRedBlue(gPalette.background)));
-        RECT all{0, 0, width, height};
-        FillRect(dc, &all, background.get());
-    }
     ViewportOrigin origin(dc, gLayout.contentLeft, gLayout.contentTop);
-    const FrameSurface surface(dc, gPalette.background, width, height);  // after the origin: GDI+ may take it over once
+    // Filled with the background; after the origin: GDI+ may take it over once.
+    const FrameSurface surface(dc, gPalette.background, width, height);
+    const PaintTarget target(dc);
 
     // The page content comes first in the hit list.
-    paintPage(dc);
+    paintPage(target);
 
     const RailGeometry rail = railGeometry(gLayout, height, gPreferences.compact);
-    fillRoundRect(dc, -rail.b, -rail.c, rail.b, rail.H + 2, 0, gPalette.rail, kNoBorder);
+    fillRoundRect(target, -rail.b, -rail.c, rail.b, rail.H + 2, 0, gPalette.rail, kNoBorder);
 
     const std::vector<RailItem> items = railItems(rail, currentPage);
     for (const RailItem& item : items) {
         if (item.id == cmd::actionsMenu) {
             // The hint and the divider sit between the last page item and the Actions item.
-            if (!rail.narrow) drawHotKeyHint(dc, rail);
-            fillRoundRect(dc, 16 - rail.b, rail.B - 168, rail.b - 32, 1, 0, gPalette.border, kNoBorder);
+            if (!rail.narrow) drawHotKeyHint(target, rail);
+            fillRoundRect(target, 16 - rail.b, rail.B - 168, rail.b - 32, 1, 0, gPalette.border, kNoBorder);
         }
-        drawRailItem(dc, rail, item);
+        drawRailItem(target, rail, item);
     }
 }
 

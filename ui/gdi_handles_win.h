@@ -32,10 +32,11 @@ public:
     GdiObject& operator=(const GdiObject&) = delete;
     ~GdiObject() { reset(); }
 
+    // The tally drops only when the object is really gone: DeleteObject refuses an object still
+    // selected into a context, which then stays alive (a leak the tally keeps showing).
     void reset() {
         if (handle_) {
-            DeleteObject(handle_);
-            gdi_detail::countReleased();
+            if (DeleteObject(handle_)) gdi_detail::countReleased();
             handle_ = nullptr;
         }
     }

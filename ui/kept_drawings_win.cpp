@@ -2,7 +2,7 @@
 
 #include "settings/palette.h"
 #include "ui/gdi_handles_win.h"
-#include "ui/known_canvas.h"
+#include "ui/known_colours.h"
 #include "ui/layout_scale.h"
 
 #include <optional>
@@ -20,6 +20,8 @@ struct DrawingKey {
     int32_t radius;
     uint32_t fill;
     int32_t border;
+    uint32_t textColour;
+    uint32_t alignment;
     uint32_t under;
     int32_t x, y;  // the area's top left on the device
     int32_t width, height;
@@ -40,6 +42,8 @@ DrawingKey keyOf(const KeptDrawing& kept) {
             kept.box.radius,
             kept.fill,
             kept.border,
+            kept.textColour,
+            kept.alignment,
             kept.under,
             kept.area.left + kept.deviceOrigin.x,
             kept.area.top + kept.deviceOrigin.y,
@@ -53,8 +57,14 @@ struct AtlasEntry {
     int32_t x, y;
 };
 
-// Kept drawings packed in shelves, left to right, top to bottom; when the atlas is full it starts
-// again empty, at most once a frame (a frame needing more keeps no more).
+// A row of the atlas as tall as the first drawing put on it, filled left to right.
+struct Shelf {
+    int32_t y, height, x;
+};
+
+// Kept drawings packed in shelves, top to bottom, each drawing on the first shelf with room for it
+// (the small ones of the rail fit beside the content's wide cards); when the atlas is full it
+// starts again empty, at most once a frame (a frame needing more keeps no more).
 struct DrawingAtlas {
     OffscreenBitmap surface;
     int32_t width = 0, height = 0;  // of the frame it was made for
@@ -63,7 +73,8 @@ struct DrawingAtlas {
     int32_t layoutDpi = 0;
     Palette palette;
     std::vector<AtlasEntry> entries;
-    int32_t shelfX = 0, shelfY = 0, shelfHeight = 0;
+    std::vector<Shelf> shelves;
+    int32_t shelvesBottom = 0;
     uint64_t frame = 0;
     uint64_t emptiedInFrame = 0;
 
@@ -74,7 +85,8 @@ struct DrawingAtlas {
     }
     void empty() {
         entries.clear();
-        shelfX = shelfY = shelfHeight = 0;
+        shelves.clear();
+        shelvesBottom = 0;
     }
     // As large as the frame, which holds every drawing of a frame at the program's usual sizes,
     // but no larger than 2048 x 1280 (10 MB at 32 bits) for a window spread over a large screen,
@@ -110,19 +122,20 @@ bool liesWhollyVisible(HDC dc, const PixelRect& area) {
 // Room for a w x h drawing, or nullopt.
 std::optional<POINT> place(DrawingAtlas& atlas, int32_t w, int32_t h) {
     if (w > atlas.atlasWidth() || h > atlas.atlasHeight()) return std::nullopt;
-    if (atlas.shelfX + w > atlas.atlasWidth()) {
-        atlas.shelfY += atlas.shelfHeight;
-        atlas.shelfX = 0;
-        atlas.shelfHeight = 0;
+    for (Shelf& shelf : atlas.shelves) {
+        if (h > shelf.height || shelf.x + w > atlas.atlasWidth()) continue;
+        const POINT at{shelf.x, shelf.y};
+        shelf.x += w;
+        return at;
     }
-    if (atlas.shelfY + h > atlas.atlasHeight()) {
+    if (atlas.shelvesBottom + h > atlas.atlasHeight()) {
         if (atlas.emptiedInFrame == atlas.frame) return std::nullopt;
         atlas.empty();
         atlas.emptiedInFrame = atlas.frame;
     }
-    const POINT at{atlas.shelfX, atlas.shelfY};
-    atlas.shelfX += w;
-    if (h > atlas.shelfHeight) atlas.shelfHeight = h;
+    atlas.shelves.push_back({atlas.shelvesBottom, h, w});
+    const POINT at{0, atlas.shelvesBottom};
+    atlas.shelvesBottom += h;
     return at;
 }
 

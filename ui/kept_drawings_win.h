@@ -5,7 +5,7 @@
 // their pixels costs a few. Most of a frame is drawn at the same places over the same colours
 // from one frame to the next.
 #include "ui/draw_geometry.h"
-#include "ui/known_canvas.h"
+#include "ui/known_colours.h"
 
 #include <windows.h>
 
@@ -26,9 +26,11 @@ bool beginKeptDrawingsFrame(HDC dc, int width, int height);
 struct KeptDrawing {
     int32_t icon = 0;          // the icon resource drawn, or 0
     RoundRectPixels box{};     // the box drawn, or zero
-    uint32_t fill = 0;         // a box's fill, a label's text colour
-    int32_t border = 0;        // a box's border, a label's alignment
+    uint32_t fill = 0;         // a box's fill
+    int32_t border = 0;        // a box's border colour, or negative for none
     std::u16string_view text;  // a label's text (the atlas keeps a copy)
+    uint32_t textColour = 0;   // a label's colour
+    uint32_t alignment = 0;    // a label's DrawTextW alignment flag
     int32_t fontHeight = 0;    // a label's font
     int32_t fontWeight = 0;
     uint32_t under = 0;        // the colour of every pixel of the area before the drawing

@@ -1,16 +1,18 @@
 #pragma once
 // The reusable widgets of the pages. Each clickable one registers its hit region in the same call
 // that draws it, so what is drawn and what can be clicked are the same box.
+#include "ui/draw_win.h"
+
 #include <windows.h>
 
 #include <cstdint>
 #include <string_view>
 
 // A card across the content width, 72 units high, top at y; the whole card is clickable.
-void drawSettingRow(HDC dc, int32_t id, int32_t y, std::u16string_view title, std::u16string_view description,
+void drawSettingRow(PaintTarget target, int32_t id, int32_t y, std::u16string_view title, std::u16string_view description,
                     std::u16string_view value);
 // A push button; primary takes the accent-coloured form.
-void drawPushButton(HDC dc, int32_t id, std::u16string_view label, int32_t x, int32_t y, int32_t w, int32_t h,
+void drawPushButton(PaintTarget target, int32_t id, std::u16string_view label, int32_t x, int32_t y, int32_t w, int32_t h,
                     bool primary);
 // The status line at the foot of the page: statusText, or the page's hint while it is empty.
-void drawStatusLine(HDC dc, std::u16string_view hint);
+void drawStatusLine(PaintTarget target, std::u16string_view hint);

@@ -21,7 +21,7 @@
 #include "history/clipboard_capture_win.h"
 #include "settings/palette_win.h"
 #include "tests/bench_win/bench_clock_win.h"
-#include "tests/support/gdi_canvas_win.h"
+#include "tests/support/readable_bitmap_win.h"
 
 #include <windows.h>
 #include <gdiplus.h>

@@ -6,7 +6,7 @@
 #include "history/clip_page_win.h"
 #include "settings/palette.h"
 #include "tests/bench_win/bench_clock_win.h"
-#include "tests/support/gdi_canvas_win.h"
+#include "tests/support/readable_bitmap_win.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/hit_list.h"
 #include "ui/layout_scale.h"
@@ -42,7 +42,7 @@ void timePaints(const char* name, HDC dc) {
     std::vector<double> times;
     for (int run = 0; run < 60; ++run) {
         clearHitList();
-        times.push_back(timeMs([&] { paintClipboardPage(dc); }));
+        times.push_back(timeMs([&] { paintClipboardPage(PaintTarget(dc)); }));
     }
     std::sort(times.begin(), times.end());
     std::printf("%-40s min %6.2f ms   median %6.2f ms   max %6.2f ms   (%zu listed)\n", name, times.front(),

@@ -1,5 +1,5 @@
 // Whole repaints of the main window under Wine, each next to its floor: a window of the same client
-// size whose WM_PAINT only clears an off-screen bitmap and blits it. Both are repainted in the same
+// size whose WM_PAINT only clears its kept off-screen bitmap and blits it. Both are repainted in the same
 // loop (RedrawWindow with RDW_UPDATENOW runs WM_PAINT before it returns), so the ratio holds even
 // when the machine is busy. Printed, never asserted.
 //
@@ -23,7 +23,7 @@
 #include "settings/preferences.h"
 #include "settings/settings_window_win.h"
 #include "tests/bench_win/bench_clock_win.h"
-#include "tests/support/gdi_canvas_win.h"
+#include "tests/support/readable_bitmap_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/draw_win.h"
 #include "ui/frame_win.h"
@@ -135,18 +135,21 @@ void pumpMessages() {
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
 
+// The floor keeps its back buffer from one paint to the next, as the program does: it only
+// clears it and blits it.
+OffscreenBitmap gFloorBackBuffer;
+
 LRESULT CALLBACK floorWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ERASEBKGND) return 1;
     if (message != WM_PAINT) return DefWindowProcW(window, message, wParam, lParam);
     PaintDc paint(window);
     RECT client{};
     GetClientRect(window, &client);
-    MemoryDc memory(paint.get());
-    Bitmap bitmap(CreateCompatibleBitmap(paint.get(), client.right, client.bottom));
-    SelectionGuard selected(memory.get(), bitmap.get());
+    const HDC memory = gFloorBackBuffer.ensure(paint.get(), client.right, client.bottom);
+    if (!memory) return 0;
     Brush brush(CreateSolidBrush(RGB(32, 32, 36)));
-    FillRect(memory.get(), &client, brush.get());
-    BitBlt(paint.get(), 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
+    FillRect(memory, &client, brush.get());
+    BitBlt(paint.get(), 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
     return 0;
 }
 
@@ -269,12 +272,12 @@ void timePrimitives() {
         std::function<void(HDC)> draw;
     };
     const Primitive primitives[] = {
-        {"fillRoundRect 494 x 51, border", [](HDC dc) { fillRoundRect(dc, 22, 244, 494, 51, 4, 0x202020, 0x808080); }},
-        {"fillRoundRect 98 x 36, no border", [](HDC dc) { fillRoundRect(dc, 280, 89, 98, 36, 4, 0x202020, kNoBorder); }},
-        {"drawLabel, a word", [](HDC dc) { drawLabel(dc, u"Smart Paste", 384, 14, 132, 35, 14, 0xFFFFFF, 450, Align::Centre); }},
-        {"drawLabel, 512 units cut", [&](HDC dc) { drawLabel(dc, longLine, 90, 250, 278, 46, 14, 0xFFFFFF, 500, Align::Left); }},
-        {"drawPageIcon 17 px", [](HDC dc) { drawPageIcon(dc, 1, 10, 10, 17); }},
-        {"fillRoundRect 196 x 616, square", [](HDC dc) { fillRoundRect(dc, -196, -1, 196, 616, 0, 0x202020, kNoBorder); }},
+        {"fillRoundRect 494 x 51, border", [](HDC dc) { fillRoundRect(PaintTarget(dc), 22, 244, 494, 51, 4, 0x202020, 0x808080); }},
+        {"fillRoundRect 98 x 36, no border", [](HDC dc) { fillRoundRect(PaintTarget(dc), 280, 89, 98, 36, 4, 0x202020, kNoBorder); }},
+        {"drawLabel, a word", [](HDC dc) { drawLabel(PaintTarget(dc), u"Smart Paste", 384, 14, 132, 35, 14, 0xFFFFFF, 450, Align::Centre); }},
+        {"drawLabel, 512 units cut", [&](HDC dc) { drawLabel(PaintTarget(dc), longLine, 90, 250, 278, 46, 14, 0xFFFFFF, 500, Align::Left); }},
+        {"drawPageIcon 17 px", [](HDC dc) { drawPageIcon(PaintTarget(dc), 1, 10, 10, 17); }},
+        {"fillRoundRect 196 x 616, square", [](HDC dc) { fillRoundRect(PaintTarget(dc), -196, -1, 196, 616, 0, 0x202020, kNoBorder); }},
         {"SelectObject font and back", [](HDC dc) { SelectionGuard g(dc, labelFont(-14, 450)); }},
         {"DrawTextW a word, font selected", [](HDC dc) {
              SelectionGuard g(dc, labelFont(-14, 450));
@@ -306,7 +309,7 @@ void timePrimitives() {
         QueryPerformanceCounter(&end);
         std::printf("  %-36s %7.1f us\n", primitive.name, ticksToMs(end.QuadPart - start.QuadPart) * 1000.0 / 200);
     }
-    // The boxes, the long label and the icon again, in frames that know their canvas: from the
+    // The boxes, the long label and the icon again, in frames that know the colours under them: from the
     // second frame on they are copies.
     {
         const RECT all{-gLayout.contentLeft, -gLayout.contentTop, gWidth, gHeight};
@@ -380,8 +383,8 @@ int wmain(int argc, wchar_t** argv) {
                     frameCase.informative ? "   (for comparison)" : " (goal <= 3)");
     };
 
-    std::printf("Whole repaint at %d DPI, client %d x %d (median of 100; floor: clear and blit)\n", dpi, gWidth,
-                gHeight);
+    std::printf("Whole repaint at %d DPI, client %d x %d (median of 100; floor: clear a kept back buffer and blit)\n",
+                dpi, gWidth, gHeight);
     for (const FrameCase& frameCase : cases) {
         frameCase.prepare();
         if (frameCase.run) {
@@ -407,5 +410,6 @@ int wmain(int argc, wchar_t** argv) {
     clearClips(gClipHistory);
     DestroyWindow(gShell.mainWindow);
     DestroyWindow(gFloorWindow);
+    gFloorBackBuffer.release();
     return 0;
 }

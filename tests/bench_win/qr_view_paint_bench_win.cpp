@@ -3,7 +3,7 @@
 // run it under Wine with scripts/wine-run.sh build/mingw/qr_view_paint_bench.exe
 #include "settings/palette.h"
 #include "tests/bench_win/bench_clock_win.h"
-#include "tests/support/gdi_canvas_win.h"
+#include "tests/support/readable_bitmap_win.h"
 #include "tools/qr_view_win.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/hit_list.h"
@@ -82,7 +82,7 @@ int wmain() {
             }
             time((std::string("paint ") + name).c_str(), [&] {
                 clearHitList();
-                paintQrView(memory.get());
+                paintQrView(PaintTarget(memory.get()));
             });
         }
         discardQr();

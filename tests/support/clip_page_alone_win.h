@@ -15,5 +15,5 @@ inline void paintClipboardPageAlone() {
     SelectionGuard selected(memory.get(), bitmap.get());
     SetViewportOrgEx(memory.get(), gLayout.contentLeft, gLayout.contentTop, nullptr);
     clearHitList();
-    paintClipboardPage(memory.get());
+    paintClipboardPage(PaintTarget(memory.get()));
 }

@@ -7,7 +7,7 @@
 #include "settings/settings_items.h"
 #include "settings/settings_paint_win.h"
 #include "settings/settings_state_win.h"
-#include "support/gdi_canvas_win.h"
+#include "support/readable_bitmap_win.h"
 #include "ui/frame_win.h"
 #include "ui/hit_list.h"
 #include "ui/interaction_state.h"
@@ -50,7 +50,7 @@ std::vector<Appearance> themesAndAccents() {
 
 // The colour with the highest contrast against `against` in the pixel box: the core of a label's
 // strokes.
-uint32_t strongestInk(const Canvas& canvas, int left, int top, int right, int bottom, uint32_t against) {
+uint32_t strongestInk(const ReadableBitmap& canvas, int left, int top, int right, int bottom, uint32_t against) {
     uint32_t best = against;
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x) {
@@ -62,7 +62,7 @@ uint32_t strongestInk(const Canvas& canvas, int left, int top, int right, int bo
 
 // A box's top outline, one pixel high: GDI+ puts a box whose top is at logical y (96 DPI) on pixel
 // row y + 1. At column x it has the expected colour and differs from the pixels just above and below.
-void expectEdgeStandsOut(const Canvas& canvas, int x, int top, uint32_t expected) {
+void expectEdgeStandsOut(const ReadableBitmap& canvas, int x, int top, uint32_t expected) {
     const int y = top + 1;
     const uint32_t edge = canvas.pixel(x, y);
     EXPECT_EQ(edge, expected);
@@ -96,10 +96,10 @@ TEST_F(FocusMarks, PushButtonRingAndPrimaryLabel) {
         gPalette = paletteFor(a.in);
         for (const bool primary : {true, false}) {
             SCOPED_TRACE(a.name + (primary ? ", primary" : ", normal"));
-            Canvas canvas(300, 120);
+            ReadableBitmap canvas(300, 120);
             canvas.fill(gPalette.surface);
             gInteraction.selectedId = id;
-            drawPushButton(canvas.dc(), id, u"Enable", 40, 40, 98, 36, primary);
+            drawPushButton(canvas.target(), id, u"Enable", 40, 40, 98, 36, primary);
             clearHitList();
             expectEdgeStandsOut(canvas, 89, 37, gPalette.text);
             if (primary) {
@@ -116,15 +116,15 @@ TEST_F(FocusMarks, SettingRowAndRailItemOutlines) {
         gPalette = paletteFor(a.in);
         SCOPED_TRACE(a.name);
         {
-            Canvas canvas(560, 120);
+            ReadableBitmap canvas(560, 120);
             canvas.fill(gPalette.background);
             gInteraction.selectedId = 54;
-            drawSettingRow(canvas.dc(), 54, 20, u"Capture a region", u"Use Windows Snipping Tool", u"Snip");
+            drawSettingRow(canvas.target(), 54, 20, u"Capture a region", u"Use Windows Snipping Tool", u"Snip");
             clearHitList();
             expectEdgeStandsOut(canvas, 200, 20, gPalette.accent);
         }
         {
-            Canvas canvas(400, 700);
+            ReadableBitmap canvas(400, 700);
             canvas.fill(gPalette.rail);
             SetViewportOrgEx(canvas.dc(), gLayout.contentLeft, 0, nullptr);
             const RailGeometry rail = railGeometry(gLayout, 614, false);
@@ -132,7 +132,7 @@ TEST_F(FocusMarks, SettingRowAndRailItemOutlines) {
                 if (item.id != cmd::actionsMenu && item.id != pageCommand(0)) continue;
                 SCOPED_TRACE(item.id);
                 gInteraction.selectedId = item.id;
-                drawRailItem(canvas.dc(), rail, item);
+                drawRailItem(canvas.target(), rail, item);
                 clearHitList();
                 SetViewportOrgEx(canvas.dc(), 0, 0, nullptr);
                 expectEdgeStandsOut(canvas, gLayout.contentLeft + rail.itemX + 60, item.y, gPalette.accent);
@@ -163,7 +163,7 @@ TEST_F(FocusMarks, SettingsButtonsShowARing) {
         for (const Control& control : controls) {
             SCOPED_TRACE(a.name + ", control " + std::to_string(control.id) + (control.welcome ? " (welcome)" : ""));
             state.welcomeMode = control.welcome;
-            Canvas canvas(control.width, control.height);
+            ReadableBitmap canvas(control.width, control.height);
             canvas.fill(0x808080);
             // The button's text comes from its window.
             HWND window = CreateWindowExW(0, L"BUTTON", control.welcome ? L"Get started" : L"Save changes", WS_POPUP,

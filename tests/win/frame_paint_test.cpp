@@ -10,8 +10,9 @@
 #include "settings/palette.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
-#include "support/gdi_canvas_win.h"
+#include "support/readable_bitmap_win.h"
 #include "ui/draw_cache_win.h"
+#include "ui/draw_geometry.h"
 #include "ui/draw_win.h"
 #include "ui/frame_win.h"
 #include "ui/gdi_handles_win.h"
@@ -73,83 +74,83 @@ protected:
 
 // A 100 x 50 box at the content origin (contentLeft 196 at 980 x 614, stretch 784/538).
 TEST_F(Primitives, RoundRectFillsItsBoxAndLeavesTheCornerPixelAsBackground) {
-    Canvas canvas(400, 200);
-    canvas.fill(kWhite);
+    ReadableBitmap bitmap(400, 200);
+    bitmap.fill(kWhite);
     const int before = gdiLiveObjectCount();
-    fillRoundRect(canvas.dc(), 0, 0, 100, 50, 6, kFill, kNoBorder);
+    fillRoundRect(bitmap.target(), 0, 0, 100, 50, 6, kFill, kNoBorder);
     EXPECT_EQ(gdiLiveObjectCount(), before);
     const int right = stretchX(100);  // 146
-    EXPECT_EQ(canvas.pixel(right / 2, 25), kFill);
-    EXPECT_EQ(canvas.pixel(3, 25), kFill);
-    EXPECT_EQ(canvas.pixel(right - 3, 25), kFill);
-    EXPECT_EQ(canvas.pixel(right / 2, 2), kFill);
-    EXPECT_EQ(canvas.pixel(right / 2, 47), kFill);
+    EXPECT_EQ(bitmap.pixel(right / 2, 25), kFill);
+    EXPECT_EQ(bitmap.pixel(3, 25), kFill);
+    EXPECT_EQ(bitmap.pixel(right - 3, 25), kFill);
+    EXPECT_EQ(bitmap.pixel(right / 2, 2), kFill);
+    EXPECT_EQ(bitmap.pixel(right / 2, 47), kFill);
     // Rounded corners: the corner pixels stay background; nothing is drawn outside the box.
-    EXPECT_EQ(canvas.pixel(0, 0), kWhite);
-    EXPECT_EQ(canvas.pixel(right - 1, 0), kWhite);
-    EXPECT_EQ(canvas.pixel(0, 49), kWhite);
-    EXPECT_EQ(canvas.pixel(right - 1, 49), kWhite);
-    EXPECT_EQ(canvas.pixel(right + 2, 25), kWhite);
-    EXPECT_EQ(canvas.pixel(right / 2, 52), kWhite);
+    EXPECT_EQ(bitmap.pixel(0, 0), kWhite);
+    EXPECT_EQ(bitmap.pixel(right - 1, 0), kWhite);
+    EXPECT_EQ(bitmap.pixel(0, 49), kWhite);
+    EXPECT_EQ(bitmap.pixel(right - 1, 49), kWhite);
+    EXPECT_EQ(bitmap.pixel(right + 2, 25), kWhite);
+    EXPECT_EQ(bitmap.pixel(right / 2, 52), kWhite);
 }
 
 TEST_F(Primitives, RoundRectBorderIsDrawnOnlyWhenNotNegative) {
-    Canvas canvas(400, 200);
-    canvas.fill(kWhite);
-    fillRoundRect(canvas.dc(), 0, 0, 100, 50, 0, kFill, static_cast<int32_t>(kBorder));
+    ReadableBitmap bitmap(400, 200);
+    bitmap.fill(kWhite);
+    fillRoundRect(bitmap.target(), 0, 0, 100, 50, 0, kFill, static_cast<int32_t>(kBorder));
     // The 1-pixel outline sits on the half-pixel inset edge: the edge rows carry the border colour.
-    const uint32_t top = canvas.pixel(70, 0) == kBorder ? canvas.pixel(70, 0) : canvas.pixel(70, 1);
+    const uint32_t top = bitmap.pixel(70, 0) == kBorder ? bitmap.pixel(70, 0) : bitmap.pixel(70, 1);
     EXPECT_EQ(top, kBorder);
-    EXPECT_EQ(canvas.pixel(70, 25), kFill);
+    EXPECT_EQ(bitmap.pixel(70, 25), kFill);
 
-    canvas.fill(kWhite);
-    fillRoundRect(canvas.dc(), 0, 0, 100, 50, 0, kFill, kNoBorder);
-    EXPECT_EQ(canvas.pixel(70, 1), kFill);
+    bitmap.fill(kWhite);
+    fillRoundRect(bitmap.target(), 0, 0, 100, 50, 0, kFill, kNoBorder);
+    EXPECT_EQ(bitmap.pixel(70, 1), kFill);
 }
 
 // Square corners cover the corner pixel inside the inset; a round box of the same size does not.
 TEST_F(Primitives, SquareBoxKeepsItsCorner) {
-    Canvas canvas(400, 200);
-    canvas.fill(kWhite);
-    fillRoundRect(canvas.dc(), 0, 0, 100, 50, 0, kFill, static_cast<int32_t>(kFill));
-    EXPECT_EQ(canvas.pixel(1, 1), kFill);
+    ReadableBitmap bitmap(400, 200);
+    bitmap.fill(kWhite);
+    fillRoundRect(bitmap.target(), 0, 0, 100, 50, 0, kFill, static_cast<int32_t>(kFill));
+    EXPECT_EQ(bitmap.pixel(1, 1), kFill);
 }
 
 // A 16 x 16 dot keeps its size and only moves its centre with the stretching.
 TEST_F(Primitives, SmallSquareKeepsItsSize) {
-    Canvas canvas(400, 200);
-    canvas.fill(kWhite);
-    fillRoundRect(canvas.dc(), 100, 0, 16, 16, 0, kFill, kNoBorder);
-    EXPECT_EQ(canvas.pixel(157, 8), kFill);  // centre stretchX(108) = 157
-    EXPECT_EQ(canvas.pixel(150, 8), kFill);
-    EXPECT_EQ(canvas.pixel(164, 8), kFill);
-    EXPECT_EQ(canvas.pixel(147, 8), kWhite);
-    EXPECT_EQ(canvas.pixel(167, 8), kWhite);
+    ReadableBitmap bitmap(400, 200);
+    bitmap.fill(kWhite);
+    fillRoundRect(bitmap.target(), 100, 0, 16, 16, 0, kFill, kNoBorder);
+    EXPECT_EQ(bitmap.pixel(157, 8), kFill);  // centre stretchX(108) = 157
+    EXPECT_EQ(bitmap.pixel(150, 8), kFill);
+    EXPECT_EQ(bitmap.pixel(164, 8), kFill);
+    EXPECT_EQ(bitmap.pixel(147, 8), kWhite);
+    EXPECT_EQ(bitmap.pixel(167, 8), kWhite);
 }
 
 // The primitives draw relative to the viewport origin, as the frame sets it for the painters.
 TEST_F(Primitives, DrawingFollowsTheViewportOrigin) {
-    Canvas canvas(400, 200);
-    canvas.fill(kWhite);
-    SetViewportOrgEx(canvas.dc(), 200, 100, nullptr);
-    fillRoundRect(canvas.dc(), 0, 0, 20, 10, 0, kFill, kNoBorder);
-    SetViewportOrgEx(canvas.dc(), 0, 0, nullptr);
-    EXPECT_EQ(canvas.pixel(210, 105), kFill);
-    EXPECT_EQ(canvas.pixel(10, 5), kWhite);
+    ReadableBitmap bitmap(400, 200);
+    bitmap.fill(kWhite);
+    SetViewportOrgEx(bitmap.dc(), 200, 100, nullptr);
+    fillRoundRect(bitmap.target(), 0, 0, 20, 10, 0, kFill, kNoBorder);
+    SetViewportOrgEx(bitmap.dc(), 0, 0, nullptr);
+    EXPECT_EQ(bitmap.pixel(210, 105), kFill);
+    EXPECT_EQ(bitmap.pixel(10, 5), kWhite);
 }
 
 TEST_F(Primitives, LabelStaysInsideItsBoxOnOneLine) {
-    Canvas canvas(400, 200);
-    canvas.fill(kWhite);
+    ReadableBitmap bitmap(400, 200);
+    bitmap.fill(kWhite);
     const int before = objectsOutsideCaches();
     const std::u16string longText(200, u'W');
-    drawLabel(canvas.dc(), longText, 0, 40, 100, 30, 14, 0x000000, 600, Align::Left);
+    drawLabel(bitmap.target(), longText, 0, 40, 100, 30, 14, 0x000000, 600, Align::Left);
     EXPECT_EQ(objectsOutsideCaches(), before);
     const int right = stretchX(100);
     int inside = 0, outside = 0;
     for (int y = 0; y < 200; ++y) {
         for (int x = 0; x < 400; ++x) {
-            if (canvas.pixel(x, y) == kWhite) continue;
+            if (bitmap.pixel(x, y) == kWhite) continue;
             (x < right && y >= 40 && y < 70 ? inside : outside)++;
         }
     }
@@ -158,61 +159,61 @@ TEST_F(Primitives, LabelStaysInsideItsBoxOnOneLine) {
 }
 
 TEST_F(Primitives, PushButtonRegistersItsBoxAndLabel) {
-    Canvas canvas(900, 300);
-    canvas.fill(kWhite);
+    ReadableBitmap bitmap(900, 300);
+    bitmap.fill(kWhite);
     const int before = objectsOutsideCaches();
     gInteraction.selectedId = 57;  // with the focus ring
-    drawPushButton(canvas.dc(), 57, u"Generate QR", 20, 30, 200, 36, true);
+    drawPushButton(bitmap.target(), 57, u"Generate QR", 20, 30, 200, 36, true);
     EXPECT_EQ(objectsOutsideCaches(), before);
     ASSERT_EQ(gHitList.regions.size(), 1u);
     EXPECT_EQ(gHitList.regions[0].id, 57);
     EXPECT_EQ(gHitList.regions[0].label, u"Generate QR");
     // Primary: the accent body, inside a ring of background colour 3 units wide.
-    EXPECT_EQ(canvas.pixel(stretchX(25), 45), gPalette.accent);
-    EXPECT_EQ(canvas.pixel(stretchX(100), 29), gPalette.background);
-    EXPECT_EQ(canvas.pixel(stretchX(100), 20), kWhite);
+    EXPECT_EQ(bitmap.pixel(stretchX(25), 45), gPalette.accent);
+    EXPECT_EQ(bitmap.pixel(stretchX(100), 29), gPalette.background);
+    EXPECT_EQ(bitmap.pixel(stretchX(100), 20), kWhite);
 }
 
 TEST_F(Primitives, SettingRowIsOneClickableCardWithTitleAndValue) {
-    Canvas canvas(900, 300);
-    canvas.fill(gPalette.background);
+    ReadableBitmap bitmap(900, 300);
+    bitmap.fill(gPalette.background);
     gInteraction.hoveredId = 54;
     const int before = objectsOutsideCaches();
-    drawSettingRow(canvas.dc(), 54, 10, u"Capture a region", u"Select part of the screen", u"Snip");
+    drawSettingRow(bitmap.target(), 54, 10, u"Capture a region", u"Select part of the screen", u"Snip");
     EXPECT_EQ(objectsOutsideCaches(), before);
     ASSERT_EQ(gHitList.regions.size(), 1u);
     EXPECT_EQ(gHitList.regions[0].label, u"Capture a region \u00B7 Snip");
     EXPECT_EQ(gHitList.regions[0].rect.left, 22);
     EXPECT_EQ(gHitList.regions[0].rect.bottom, 82);
     // Hovered card: activeFill, just inside its left edge.
-    EXPECT_EQ(canvas.pixel(stretchX(24), 40), gPalette.activeFill);
+    EXPECT_EQ(bitmap.pixel(stretchX(24), 40), gPalette.activeFill);
 }
 
 TEST_F(Primitives, StatusLineShowsTheStatusTextOrTheHint) {
-    Canvas canvas(900, 700);
-    canvas.fill(kWhite);
+    ReadableBitmap bitmap(900, 700);
+    bitmap.fill(kWhite);
     statusText = u"Copied to the clipboard.";
-    drawStatusLine(canvas.dc(), u"hint");
+    drawStatusLine(bitmap.target(), u"hint");
     statusText.clear();
     int inked = 0;
     for (int x = 0; x < 900; ++x)
-        for (int y = 568; y < 600; ++y) inked += canvas.pixel(x, y) != kWhite;
+        for (int y = 568; y < 600; ++y) inked += bitmap.pixel(x, y) != kWhite;
     EXPECT_GT(inked, 50);
 }
 
 // The frame at 980 x 614: the rail's pixels and the hit regions at their window positions.
 TEST_F(Primitives, FrameDrawsTheRailAndRegistersItsItemsInOrder) {
-    Canvas canvas(980, 614);
+    ReadableBitmap bitmap(980, 614);
     currentPage = 2;
-    paintFrame(canvas.dc(), 980, 614, paintPage);
-    EXPECT_EQ(canvas.pixel(600, 230), gPalette.background);  // between the page's header card and rows
-    EXPECT_EQ(canvas.pixel(100, 300), gPalette.rail);
-    EXPECT_EQ(canvas.pixel(8, 144 + 20), gPalette.accent);   // the shown page's selection mark
-    EXPECT_EQ(canvas.pixel(8, 58 + 20), gPalette.rail);      // no mark on the other pages
-    EXPECT_EQ(canvas.pixel(150, 144 + 3), gPalette.activeFill);
-    EXPECT_EQ(canvas.pixel(100, 446), gPalette.border);  // the one-unit divider above Actions
-    EXPECT_EQ(canvas.pixel(100, 445), gPalette.rail);
-    EXPECT_EQ(canvas.pixel(100, 447), gPalette.rail);
+    paintFrame(bitmap.dc(), 980, 614, paintPage);
+    EXPECT_EQ(bitmap.pixel(600, 230), gPalette.background);  // between the page's header card and rows
+    EXPECT_EQ(bitmap.pixel(100, 300), gPalette.rail);
+    EXPECT_EQ(bitmap.pixel(8, 144 + 20), gPalette.accent);   // the shown page's selection mark
+    EXPECT_EQ(bitmap.pixel(8, 58 + 20), gPalette.rail);      // no mark on the other pages
+    EXPECT_EQ(bitmap.pixel(150, 144 + 3), gPalette.activeFill);
+    EXPECT_EQ(bitmap.pixel(100, 446), gPalette.border);  // the one-unit divider above Actions
+    EXPECT_EQ(bitmap.pixel(100, 445), gPalette.rail);
+    EXPECT_EQ(bitmap.pixel(100, 447), gPalette.rail);
 
     // The page's own regions come first; the rail's are left of the content origin.
     std::vector<int32_t> ids, tops;
@@ -228,12 +229,12 @@ TEST_F(Primitives, FrameDrawsTheRailAndRegistersItsItemsInOrder) {
 
 TEST_F(Primitives, NarrowRailShowsIconsOnly) {
     useLayout(980, 614, true);
-    Canvas canvas(980, 614);
+    ReadableBitmap bitmap(980, 614);
     currentPage = 2;
-    paintFrame(canvas.dc(), 980, 614, paintPage);
+    paintFrame(bitmap.dc(), 980, 614, paintPage);
     currentPage = 0;
-    EXPECT_EQ(canvas.pixel(30, 300), gPalette.rail);
-    EXPECT_EQ(canvas.pixel(100, 230), gPalette.background);
+    EXPECT_EQ(bitmap.pixel(30, 300), gPalette.rail);
+    EXPECT_EQ(bitmap.pixel(100, 230), gPalette.background);
     // The rail's regions follow the page's.
     const auto first = std::find_if(gHitList.regions.begin(), gHitList.regions.end(),
                                     [](const HitRegion& region) { return region.rect.left < 0; });
@@ -245,23 +246,23 @@ TEST_F(Primitives, NarrowRailShowsIconsOnly) {
 
 namespace {
 
-std::vector<uint32_t> pixelsOf(const Canvas& canvas, int width, int height) {
+std::vector<uint32_t> pixelsOf(const ReadableBitmap& bitmap, int width, int height) {
     std::vector<uint32_t> pixels;
     pixels.reserve(size_t(width) * size_t(height));
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) pixels.push_back(canvas.pixel(x, y));
+        for (int x = 0; x < width; ++x) pixels.push_back(bitmap.pixel(x, y));
     return pixels;
 }
 
 std::vector<uint32_t> paintedFrame(int width, int height) {
-    Canvas canvas(width, height);
+    ReadableBitmap bitmap(width, height);
     clearHitList();
-    paintFrame(canvas.dc(), width, height, paintPage);
-    return pixelsOf(canvas, width, height);
+    paintFrame(bitmap.dc(), width, height, paintPage);
+    return pixelsOf(bitmap, width, height);
 }
 
 // Boxes of every shape the pages use: pills, dots, square corners, large cards, outlines.
-void drawBoxes(HDC dc) {
+void drawBoxes(PaintTarget dc) {
     fillRoundRect(dc, 0, 0, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
     fillRoundRect(dc, 10, 60, 44, 24, 12, kBorder, kNoBorder);
     fillRoundRect(dc, 120, 10, 16, 16, 8, kFill, kNoBorder);
@@ -275,18 +276,18 @@ void drawBoxes(HDC dc) {
 // Inside a frame the boxes share one GDI+ surface, path, brush and pen; they land on exactly the
 // pixels that boxes drawn each with objects of their own cover.
 TEST_F(Primitives, BoxesOfAFrameSurfaceMatchBoxesDrawnAlone) {
-    Canvas alone(600, 200), shared(600, 200);
-    for (Canvas* canvas : {&alone, &shared}) {
-        canvas->fill(kWhite);
-        SetViewportOrgEx(canvas->dc(), 80, 0, nullptr);
+    ReadableBitmap alone(600, 200), shared(600, 200);
+    for (ReadableBitmap* bitmap : {&alone, &shared}) {
+        bitmap->fill(kWhite);
+        SetViewportOrgEx(bitmap->dc(), 80, 0, nullptr);
     }
-    drawBoxes(alone.dc());
+    drawBoxes(alone.target());
     const int before = gdiLiveObjectCount();
     {
         const FrameSurface surface(shared.dc());
-        drawBoxes(shared.dc());
-        drawLabel(shared.dc(), u"Label", 0, 100, 100, 30, 14, 0x000000, 600, Align::Left);
-        drawLabel(alone.dc(), u"Label", 0, 100, 100, 30, 14, 0x000000, 600, Align::Left);
+        drawBoxes(shared.target());
+        drawLabel(shared.target(), u"Label", 0, 100, 100, 30, 14, 0x000000, 600, Align::Left);
+        drawLabel(alone.target(), u"Label", 0, 100, 100, 30, 14, 0x000000, 600, Align::Left);
     }
     EXPECT_EQ(gdiLiveObjectCount(), before);  // the surface's objects end with it
     // The surface leaves the context's own font selected.
@@ -369,23 +370,20 @@ TEST_F(Primitives, FramesFromKeptDrawingsMatchFramesDrawnAfresh) {
     releaseKeptDrawings();
 }
 
-// Pixels drawn on a frame by other means than the primitives, once noted, keep a box from being
+// Pixels filled on a frame with fillPixelRects (not a box) keep a kept box from being
 // copied over them: the box lands as one drawn afresh on the same pixels would.
 TEST_F(Primitives, ABoxOverPixelsDrawnOtherwiseIsDrawnAfresh) {
-    Canvas kept(600, 200), alone(600, 200);
-    auto frame = [](Canvas& canvas, bool patch) {
-        SetViewportOrgEx(canvas.dc(), 0, 0, nullptr);
-        canvas.fill(kWhite);
-        SetViewportOrgEx(canvas.dc(), 80, 0, nullptr);
-        const FrameSurface surface(canvas.dc(), kWhite, 600, 200);
+    ReadableBitmap kept(600, 200), alone(600, 200);
+    auto frame = [](ReadableBitmap& bitmap, bool patch) {
+        SetViewportOrgEx(bitmap.dc(), 0, 0, nullptr);
+        bitmap.fill(kWhite);
+        SetViewportOrgEx(bitmap.dc(), 80, 0, nullptr);
+        const FrameSurface surface(bitmap.dc(), kWhite, 600, 200);
         if (patch) {
             // A red square over the box's top left corner, which the rounding leaves uncovered.
-            const RECT square{-1, 9, 4, 14};
-            SetDCBrushColor(canvas.dc(), RGB(255, 0, 0));
-            FillRect(canvas.dc(), &square, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-            noteDrawnPixels(canvas.dc(), -1, 9, 4, 14);
+            fillPixelRects(bitmap.target(), {-1, 9, 4, 14}, {{-1, 9, 4, 14}}, 0xFF0000);
         }
-        fillRoundRect(canvas.dc(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
+        fillRoundRect(bitmap.target(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
     };
     releaseKeptDrawings();
     frame(kept, false);
@@ -397,7 +395,7 @@ TEST_F(Primitives, ABoxOverPixelsDrawnOtherwiseIsDrawnAfresh) {
     const RECT square{-1, 9, 4, 14};
     SetDCBrushColor(alone.dc(), RGB(255, 0, 0));
     FillRect(alone.dc(), &square, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    fillRoundRect(alone.dc(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
+    fillRoundRect(alone.target(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
     EXPECT_EQ(kept.pixel(80, 10), 0xFF0000u);
     EXPECT_TRUE(pixelsOf(kept, 600, 200) == pixelsOf(alone, 600, 200));
     releaseKeptDrawings();
@@ -406,22 +404,22 @@ TEST_F(Primitives, ABoxOverPixelsDrawnOtherwiseIsDrawnAfresh) {
 // Under a clip region a box is neither kept nor copied: the frame draws what it would draw with
 // nothing kept, and a later frame without the clip shows the box whole.
 TEST_F(Primitives, UnderAClipRegionBoxesAreDrawnAfresh) {
-    auto frame = [](Canvas& canvas, bool clip) {
-        canvas.fill(kWhite);
-        SetViewportOrgEx(canvas.dc(), 80, 0, nullptr);
-        const FrameSurface surface(canvas.dc(), kWhite, 600, 200);
-        if (clip) IntersectClipRect(canvas.dc(), 0, 0, 40, 200);
-        fillRoundRect(canvas.dc(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
-        SelectClipRgn(canvas.dc(), nullptr);
-        return pixelsOf(canvas, 600, 200);
+    auto frame = [](ReadableBitmap& bitmap, bool clip) {
+        bitmap.fill(kWhite);
+        SetViewportOrgEx(bitmap.dc(), 80, 0, nullptr);
+        const FrameSurface surface(bitmap.dc(), kWhite, 600, 200);
+        if (clip) IntersectClipRect(bitmap.dc(), 0, 0, 40, 200);
+        fillRoundRect(bitmap.target(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
+        SelectClipRgn(bitmap.dc(), nullptr);
+        return pixelsOf(bitmap, 600, 200);
     };
-    Canvas first(600, 200), whole(600, 200), again(600, 200), alone(600, 200);
+    ReadableBitmap first(600, 200), whole(600, 200), again(600, 200), alone(600, 200);
     releaseKeptDrawings();
     const std::vector<uint32_t> clipped = frame(first, true);
     EXPECT_EQ(keptDrawingCount(), 0u);
     alone.fill(kWhite);
     SetViewportOrgEx(alone.dc(), 80, 0, nullptr);
-    fillRoundRect(alone.dc(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
+    fillRoundRect(alone.target(), 0, 10, 100, 50, 6, kFill, static_cast<int32_t>(kBorder));
     EXPECT_TRUE(frame(whole, false) == pixelsOf(alone, 600, 200));
     ASSERT_EQ(keptDrawingCount(), 1u);
     EXPECT_TRUE(frame(again, true) == clipped);
@@ -656,4 +654,59 @@ TEST_F(MainWindowInTest, ThemeChoiceDecidesThePalette) {
     EXPECT_FALSE(gPalette.isDark);
     EXPECT_EQ(gPalette.background, 0xF5F5F5u);
     gPreferences.theme = saved;
+}
+
+namespace {
+
+std::vector<uint32_t> framePixels(int width, int height) {
+    ReadableBitmap bitmap(width, height);
+    clearHitList();
+    paintFrame(bitmap.dc(), width, height, paintPage);
+    return pixelsOf(bitmap, width, height);
+}
+
+}  // namespace
+
+// Turning text smoothing (ClearType) on or off reaches the window as WM_SETTINGCHANGE. Kept labels
+// carry the smoothing they were drawn with, so the window lets every kept drawing go: the next
+// frame is what a frame from nothing kept is. (Wine draws these labels alike either way, so there
+// only the emptied atlas shows it.)
+TEST_F(MainWindowInTest, ASmoothingChangeLetsEveryKeptDrawingGo) {
+    statusText = u"A status line long enough to be kept and copied like a box, and more";
+    BOOL smoothing = TRUE;
+    SystemParametersInfoW(SPI_GETFONTSMOOTHING, 0, &smoothing, 0);
+    releaseKeptDrawings();
+    const std::vector<uint32_t> before = framePixels(980, 614);
+    ASSERT_GT(keptDrawingCount(), 0u);
+
+    SystemParametersInfoW(SPI_SETFONTSMOOTHING, !smoothing, nullptr, 0);
+    SendMessageW(window_, WM_SETTINGCHANGE, SPI_SETFONTSMOOTHING, 0);
+    EXPECT_EQ(keptDrawingCount(), 0u);
+    const std::vector<uint32_t> after = framePixels(980, 614);
+    releaseKeptDrawings();
+    const std::vector<uint32_t> fresh = framePixels(980, 614);
+
+    SystemParametersInfoW(SPI_SETFONTSMOOTHING, smoothing, nullptr, 0);
+    SendMessageW(window_, WM_SETTINGCHANGE, SPI_SETFONTSMOOTHING, 0);
+    statusText.clear();
+    EXPECT_TRUE(after == fresh);
+    if (before == fresh) std::printf("note: this system draws the labels alike with smoothing on and off\n");
+}
+
+// An icon asked for at one size and then another comes at each, not stretched from the first (as
+// the system's shared copy would be on Windows after a move from 96 to 144 DPI).
+TEST_F(Primitives, AnIconAskedForAtTwoSizesComesAtEach) {
+    for (const int32_t size : {17, 26, 17, 32}) {
+        SCOPED_TRACE(size);
+        const HICON icon = iconImage(pageIconResource(1, false), size);
+        ASSERT_NE(icon, nullptr);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP colour{};
+        GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof colour, &colour);
+        if (info.hbmColor) DeleteObject(info.hbmColor);
+        if (info.hbmMask) DeleteObject(info.hbmMask);
+        EXPECT_EQ(colour.bmWidth, size);
+    }
+    releaseIconImages();
 }

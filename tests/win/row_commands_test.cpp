@@ -8,7 +8,7 @@
 #include "history/paste_back_win.h"
 #include "settings/palette.h"
 #include "support/clip_page_alone_win.h"
-#include "support/gdi_canvas_win.h"
+#include "support/readable_bitmap_win.h"
 #include "ui/gdi_handles_win.h"
 #include "ui/hit_list.h"
 #include "ui/interaction_state.h"

@@ -4,7 +4,8 @@
 #include "settings/preference_store_win.h"
 #include "settings/preferences.h"
 #include "settings/settings_items.h"
-#include "support/gdi_canvas_win.h"
+#include "support/font_deletion_watch_win.h"
+#include "support/readable_bitmap_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/gdi_handles_win.h"
 
@@ -167,14 +168,14 @@ namespace {
 std::vector<uint32_t> clientPixels(HWND window) {
     RECT client{};
     GetClientRect(window, &client);
-    Canvas canvas(client.right, client.bottom);
+    ReadableBitmap bitmap(client.right, client.bottom);
     {
         const WindowDc screen(window, DCX_CACHE);
-        BitBlt(canvas.dc(), 0, 0, client.right, client.bottom, screen.get(), 0, 0, SRCCOPY);
+        BitBlt(bitmap.dc(), 0, 0, client.right, client.bottom, screen.get(), 0, 0, SRCCOPY);
     }
     std::vector<uint32_t> pixels;
     for (int y = 0; y < client.bottom; ++y)
-        for (int x = 0; x < client.right; ++x) pixels.push_back(canvas.pixel(x, y));
+        for (int x = 0; x < client.right; ++x) pixels.push_back(bitmap.pixel(x, y));
     return pixels;
 }
 
@@ -208,4 +209,33 @@ TEST_F(SettingsWindowInTest, ThePageDrawsEachButtonAsTheButtonDrawsItself) {
         for (size_t i = 0; i < drawnByPage.size(); ++i) differing += drawnByPage[i] != drawnByButtons[i];
         EXPECT_EQ(differing, 0u);
     }
+}
+
+// The settings page keeps a label font selected from one label to the next. A font cache that
+// fills up in the middle of its paint must not delete that font under it, and every font it
+// drops is deleted once the page is done with it, so the tally ends where it began.
+TEST_F(SettingsWindowInTest, AFontCacheFillingUpMidPaintDeletesNoFontThePageHolds) {
+    int deleted = -1, deletedWhileSelected = -1, ownBefore = 0, ownAfter = 0;
+    bool watching = false;
+    openAndDo(false, [&](HWND settings) {
+        auto ownObjects = [] { return gdiLiveObjectCount() - static_cast<int>(cachedFontCount()); };
+        releaseLabelFonts();
+        // One short of full: the page's first new font fills the set and its next one empties it.
+        for (int32_t height = -100; cachedFontCount() < 47; --height) labelFont(height, 400);
+        ownBefore = ownObjects();
+        {
+            const FontDeletionWatch watch;
+            watching = watch.watching();
+            RedrawWindow(settings, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            deleted = watch.fontsDeleted();
+            deletedWhileSelected = watch.deletedWhileSelected();
+        }
+        ownAfter = ownObjects();
+        PostMessageW(settings, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    releaseLabelFonts();
+    ASSERT_TRUE(watching);
+    EXPECT_GE(deleted, 47);  // the set was emptied during the paint
+    EXPECT_EQ(deletedWhileSelected, 0);
+    EXPECT_EQ(ownAfter, ownBefore);
 }

@@ -5,7 +5,7 @@
 #include "base/pages.h"
 #include "settings/palette.h"
 #include "support/clipboard_probe_win.h"
-#include "support/gdi_canvas_win.h"
+#include "support/readable_bitmap_win.h"
 #include "tools/color_picker.h"
 #include "tools/color_picker_win.h"
 #include "tools/qr_geometry.h"
@@ -47,13 +47,13 @@ protected:
 };
 
 // Paints the whole frame at this client size and returns it.
-std::unique_ptr<Canvas> paintAt(int width, int height) {
+std::unique_ptr<ReadableBitmap> paintAt(int width, int height) {
     gLayout = LayoutScale{};
     updateLayout(gLayout, 96, static_cast<uint16_t>(width), static_cast<uint16_t>(height), false);
-    auto canvas = std::make_unique<Canvas>(width, height);
+    auto bitmap = std::make_unique<ReadableBitmap>(width, height);
     clearHitList();
-    paintFrame(canvas->dc(), width, height, paintPage);
-    return canvas;
+    paintFrame(bitmap->dc(), width, height, paintPage);
+    return bitmap;
 }
 
 std::wstring repeated(const std::wstring& unit, size_t count) {
@@ -102,7 +102,7 @@ TEST_F(ToolCommands, WithTheQrShownOnlyCloseAndTheRailAreRegionsAndAnyCommandOnl
     ASSERT_TRUE(qrShown()) << std::string(statusText.begin(), statusText.end());
     EXPECT_TRUE(statusText.empty());
 
-    const auto canvas = paintAt(980, 614);
+    const auto bitmap = paintAt(980, 614);
     ASSERT_FALSE(gHitList.regions.empty());
     EXPECT_EQ(gHitList.regions[0].id, 58);
     EXPECT_EQ(gHitList.regions[0].label, u"Close QR");
@@ -146,7 +146,7 @@ TEST_F(ToolCommands, EveryModuleHasTheSamePixelWidthAtTheMinimumWindowSize) {
         discardQr();
         runToolCommand(57);
         ASSERT_TRUE(qrShown());
-        const auto canvas = paintAt(width, height);
+        const auto bitmap = paintAt(width, height);
 
         // Find the symbol's side from its top-left finder pattern: seven modules wide.
         int32_t side = 0;
@@ -155,10 +155,10 @@ TEST_F(ToolCommands, EveryModuleHasTheSamePixelWidthAtTheMinimumWindowSize) {
             const int x0 = gLayout.contentLeft + at.left;
             const int y0 = gLayout.contentTop + at.top;
             const int m = at.modulePixels;
-            if (canvas->pixel(x0, y0) == 0 && canvas->pixel(x0 + 7 * m - 1, y0) == 0 &&
-                canvas->pixel(x0 + 7 * m, y0) == 0xFFFFFF && canvas->pixel(x0 - 1, y0) == 0xFFFFFF &&
-                canvas->pixel(x0 + (s - 7) * m, y0) == 0 && canvas->pixel(x0 + s * m - 1, y0) == 0 &&
-                canvas->pixel(x0 + s * m, y0) == 0xFFFFFF)
+            if (bitmap->pixel(x0, y0) == 0 && bitmap->pixel(x0 + 7 * m - 1, y0) == 0 &&
+                bitmap->pixel(x0 + 7 * m, y0) == 0xFFFFFF && bitmap->pixel(x0 - 1, y0) == 0xFFFFFF &&
+                bitmap->pixel(x0 + (s - 7) * m, y0) == 0 && bitmap->pixel(x0 + s * m - 1, y0) == 0 &&
+                bitmap->pixel(x0 + s * m, y0) == 0xFFFFFF)
                 side = s;
         }
         ASSERT_GT(side, 21) << "no symbol found";
@@ -169,9 +169,9 @@ TEST_F(ToolCommands, EveryModuleHasTheSamePixelWidthAtTheMinimumWindowSize) {
         for (int row = 0; row < side; ++row) {
             const int y = y0 + row * m + m / 2;
             int run = 0;
-            uint32_t colour = canvas->pixel(x0, y);
+            uint32_t colour = bitmap->pixel(x0, y);
             for (int x = x0; x <= x0 + side * m; ++x) {
-                const uint32_t here = x < x0 + side * m ? canvas->pixel(x, y) : 0x123456;
+                const uint32_t here = x < x0 + side * m ? bitmap->pixel(x, y) : 0x123456;
                 ASSERT_TRUE(here == 0 || here == 0xFFFFFF || here == 0x123456) << "x " << x << " y " << y;
                 if (here == colour) {
                     ++run;
@@ -185,10 +185,10 @@ TEST_F(ToolCommands, EveryModuleHasTheSamePixelWidthAtTheMinimumWindowSize) {
         // Four white modules of quiet zone on every side.
         for (int k = 1; k <= 4 * m; ++k) {
             for (int i = 0; i < side * m; i += m) {
-                EXPECT_EQ(canvas->pixel(x0 - k, y0 + i), 0xFFFFFFu);
-                EXPECT_EQ(canvas->pixel(x0 + side * m - 1 + k, y0 + i), 0xFFFFFFu);
-                EXPECT_EQ(canvas->pixel(x0 + i, y0 - k), 0xFFFFFFu);
-                EXPECT_EQ(canvas->pixel(x0 + i, y0 + side * m - 1 + k), 0xFFFFFFu);
+                EXPECT_EQ(bitmap->pixel(x0 - k, y0 + i), 0xFFFFFFu);
+                EXPECT_EQ(bitmap->pixel(x0 + side * m - 1 + k, y0 + i), 0xFFFFFFu);
+                EXPECT_EQ(bitmap->pixel(x0 + i, y0 - k), 0xFFFFFFu);
+                EXPECT_EQ(bitmap->pixel(x0 + i, y0 + side * m - 1 + k), 0xFFFFFFu);
             }
         }
     }

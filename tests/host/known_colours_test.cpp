@@ -1,4 +1,4 @@
-#include "ui/known_canvas.h"
+#include "ui/known_colours.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ RoundRectPixels card() {
 
 }  // namespace
 
-TEST(KnownCanvas, AFootprintIsTheBoxAndOnePixelAround) {
+TEST(KnownColours, AFootprintIsTheBoxAndOnePixelAround) {
     const PixelRect f = boxFootprint(card());
     EXPECT_EQ(f.left, 99);
     EXPECT_EQ(f.top, 49);
@@ -33,10 +33,10 @@ TEST(KnownCanvas, AFootprintIsTheBoxAndOnePixelAround) {
 // Two pixels in from the card's edges and clear of its corners is the card's colour; anywhere the
 // card's edge, outline or corners reach is not one known colour; away from the card the cleared
 // colour is still there.
-TEST(KnownCanvas, ABoxIsItsFillColourOnlyAwayFromItsEdgesAndCorners) {
-    KnownCanvas canvas;
-    startCanvas(canvas, kCleared);
-    noteBox(canvas, card(), kCard);
+TEST(KnownColours, ABoxIsItsFillColourOnlyAwayFromItsEdgesAndCorners) {
+    KnownColours known;
+    startKnownColours(known, kCleared);
+    noteBox(known, card(), kCard);
     struct Row {
         const char* name;
         PixelRect area;
@@ -56,47 +56,47 @@ TEST(KnownCanvas, ABoxIsItsFillColourOnlyAwayFromItsEdgesAndCorners) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(uniformColourUnder(canvas, row.area), row.expected);
+        EXPECT_EQ(uniformColourUnder(known, row.area), row.expected);
     }
 }
 
-TEST(KnownCanvas, TheNewestDrawingThatReachesTheAreaDecides) {
-    KnownCanvas canvas;
-    startCanvas(canvas, kCleared);
-    noteBox(canvas, card(), kCard);
+TEST(KnownColours, TheNewestDrawingThatReachesTheAreaDecides) {
+    KnownColours known;
+    startKnownColours(known, kCleared);
+    noteBox(known, card(), kCard);
     const PixelRect button{130, 60, 170, 80};
-    EXPECT_EQ(uniformColourUnder(canvas, button), kCard);
+    EXPECT_EQ(uniformColourUnder(known, button), kCard);
 
-    noteDrawn(canvas, {110, 55, 150, 75});  // a label on the card
-    EXPECT_EQ(uniformColourUnder(canvas, button), std::nullopt);
-    EXPECT_EQ(uniformColourUnder(canvas, {155, 60, 190, 80}), kCard);  // clear of the label
+    noteDrawn(known, {110, 55, 150, 75});  // a label on the card
+    EXPECT_EQ(uniformColourUnder(known, button), std::nullopt);
+    EXPECT_EQ(uniformColourUnder(known, {155, 60, 190, 80}), kCard);  // clear of the label
 
     RoundRectPixels cover = card();  // a box over both, in another colour
     cover.L -= 20.0f;
     cover.R += 20.0f;
     cover.T -= 20.0f;
     cover.B += 20.0f;
-    noteBox(canvas, cover, kButton);
-    EXPECT_EQ(uniformColourUnder(canvas, button), kButton);
+    noteBox(known, cover, kButton);
+    EXPECT_EQ(uniformColourUnder(known, button), kButton);
 
-    startCanvas(canvas, kCleared);  // a new frame forgets the old one's drawings
-    EXPECT_EQ(uniformColourUnder(canvas, button), kCleared);
+    startKnownColours(known, kCleared);  // a new frame forgets the old one's drawings
+    EXPECT_EQ(uniformColourUnder(known, button), kCleared);
 }
 
-TEST(KnownCanvas, ACanvasOfUnknownContentsAndThinBoxesKnowNoColour) {
-    KnownCanvas canvas;
-    startCanvas(canvas, std::nullopt);
-    EXPECT_EQ(uniformColourUnder(canvas, {0, 0, 10, 10}), std::nullopt);
+TEST(KnownColours, UnknownContentsAndThinBoxesKnowNoColour) {
+    KnownColours known;
+    startKnownColours(known, std::nullopt);
+    EXPECT_EQ(uniformColourUnder(known, {0, 0, 10, 10}), std::nullopt);
 
-    startCanvas(canvas, kCleared);
+    startKnownColours(known, kCleared);
     RoundRectPixels divider{};  // one pixel high: not inset, no inside at all
     divider.L = 100.0f;
     divider.R = 300.0f;
     divider.T = 40.0f;
     divider.B = 41.0f;
-    noteBox(canvas, divider, kButton);
-    EXPECT_EQ(uniformColourUnder(canvas, {150, 40, 160, 41}), std::nullopt);
-    EXPECT_EQ(uniformColourUnder(canvas, {150, 42, 160, 50}), kCleared);
-    noteDrawn(canvas, {0, 0, 0, 10});  // nothing drawn: no effect
-    EXPECT_EQ(uniformColourUnder(canvas, {0, 0, 10, 10}), kCleared);
+    noteBox(known, divider, kButton);
+    EXPECT_EQ(uniformColourUnder(known, {150, 40, 160, 41}), std::nullopt);
+    EXPECT_EQ(uniformColourUnder(known, {150, 42, 160, 50}), kCleared);
+    noteDrawn(known, {0, 0, 0, 10});  // nothing drawn: no effect
+    EXPECT_EQ(uniformColourUnder(known, {0, 0, 10, 10}), kCleared);
 }

@@ -1,4 +1,4 @@
-#include "ui/known_canvas.h"
+#include "ui/known_colours.h"
 
 #include <cmath>
 
@@ -28,34 +28,34 @@ PixelRect pixelBox(const RoundRectPixels& box) {
 
 }  // namespace
 
-void startCanvas(KnownCanvas& canvas, std::optional<uint32_t> cleared) {
-    canvas.cleared = cleared;
-    canvas.layers.clear();
+void startKnownColours(KnownColours& known, std::optional<uint32_t> cleared) {
+    known.cleared = cleared;
+    known.layers.clear();
 }
 
-void noteDrawn(KnownCanvas& canvas, PixelRect extent) {
-    if (!isEmpty(extent)) canvas.layers.push_back({extent, {}, {}, 0});
+void noteDrawn(KnownColours& known, PixelRect extent) {
+    if (!isEmpty(extent)) known.layers.push_back({extent, {}, {}, 0});
 }
 
-void noteBox(KnownCanvas& canvas, const RoundRectPixels& box, uint32_t fill) {
+void noteBox(KnownColours& known, const RoundRectPixels& box, uint32_t fill) {
     // Two pixels in from every edge are the fill alone, whatever the anti-aliasing does with the
     // edge and its outline; the corners' arcs take their radius more in one direction or the
     // other, so a rounded box is solid in a wide and a tall cross bar, not in one rectangle. A
     // 1-pixel outline lies within the two pixels.
     const PixelRect inside = inset(pixelBox(box), 2, 2);
     const auto corner = box.radius != 0 ? static_cast<int32_t>(std::ceil(box.diameter / 2)) : 0;
-    canvas.layers.push_back({boxFootprint(box), inset(inside, corner, 0), inset(inside, 0, corner), fill});
+    known.layers.push_back({boxFootprint(box), inset(inside, corner, 0), inset(inside, 0, corner), fill});
 }
 
-std::optional<uint32_t> uniformColourUnder(const KnownCanvas& canvas, PixelRect area) {
+std::optional<uint32_t> uniformColourUnder(const KnownColours& known, PixelRect area) {
     // The newest drawing that reaches the area decides: either it covers the area with its solid
     // colour, or what is there is not one known colour.
-    for (auto layer = canvas.layers.rbegin(); layer != canvas.layers.rend(); ++layer) {
+    for (auto layer = known.layers.rbegin(); layer != known.layers.rend(); ++layer) {
         if (!intersects(layer->extent, area)) continue;
         if (contains(layer->wide, area) || contains(layer->tall, area)) return layer->colour;
         return std::nullopt;
     }
-    return canvas.cleared;
+    return known.cleared;
 }
 
 PixelRect boxFootprint(const RoundRectPixels& box) { return inset(pixelBox(box), -1, -1); }

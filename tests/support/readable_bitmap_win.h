@@ -2,6 +2,7 @@
 // Drawing-test helpers: GDI+ started as the product starts it, and an off-screen 32-bit DIB that
 // painters draw into and tests read back pixel by pixel.
 #include "settings/palette.h"
+#include "ui/draw_win.h"
 #include "ui/gdi_handles_win.h"
 
 #include <windows.h>
@@ -27,9 +28,9 @@ private:
 };
 
 // A 32-bit top-down DIB selected into a memory context, readable pixel by pixel.
-class Canvas {
+class ReadableBitmap {
 public:
-    Canvas(int width, int height) : memory_(nullptr), width_(width) {
+    ReadableBitmap(int width, int height) : memory_(nullptr), width_(width) {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof info.bmiHeader;
         info.bmiHeader.biWidth = width;
@@ -43,6 +44,8 @@ public:
         selected_.emplace(memory_.get(), bitmap_.get());
     }
     HDC dc() const { return memory_.get(); }
+    // The bitmap for the drawing primitives and painters.
+    PaintTarget target() const { return PaintTarget(memory_.get()); }
     // 0xRRGGBB, the palette's order.
     uint32_t pixel(int x, int y) const {
         GdiFlush();
