@@ -11,6 +11,7 @@
 #include "tools/qr_view_win.h"
 #include "tools/tool_pages.h"
 #include "ui/draw_win.h"
+#include "ui/hit_list.h"
 #include "ui/layout_scale.h"
 #include "ui/widgets_win.h"
 
@@ -89,7 +90,13 @@ void paintPageHeader(HDC dc, const wchar_t* title, const wchar_t* subtitle) {
         drawLabel(dc, pageNames[page], 22, 10, 480, 43, 26, gPalette.text, kSemibold, Align::Left);
     fillRoundRect(dc, 22, 75, 494, 140, 8, gPalette.surface, kNoBorder);
     fillRoundRect(dc, 22, 108, 3, 74, 1, gPalette.accent, kNoBorder);
-    drawLabel(dc, toU16(title), 39, 99, 397, 39, 22, gPalette.text, kSemibold, Align::Left);
-    drawLabel(dc, toU16(subtitle), 39, 147, 459, 33, 14, gPalette.mutedText, kNormal, Align::Left);
+    // The card's texts change with the page's state (the picked colour), so screen readers get them
+    // from here, as drawn.
+    const std::u16string cardTitle = toU16(title);
+    const std::u16string cardSubtitle = toU16(subtitle);
+    drawLabel(dc, cardTitle, 39, 99, 397, 39, 22, gPalette.text, kSemibold, Align::Left);
+    addShownText({39, 99, 39 + 397, 99 + 39}, cardTitle);
+    drawLabel(dc, cardSubtitle, 39, 147, 459, 33, 14, gPalette.mutedText, kNormal, Align::Left);
+    addShownText({39, 147, 39 + 459, 147 + 33}, cardSubtitle);
     drawPageIcon(dc, currentPage, toPixels(stretchX(469)), toPixels(104), toPixels(24));
 }

@@ -5,19 +5,36 @@
 #include "tools/note_format.h"
 #include "tools/notebook_win.h"
 #include "ui/draw_win.h"
+#include "ui/hit_list.h"
 #include "ui/widgets_win.h"
+
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Drawn, and recorded for screen readers, which read the page's texts in this order.
+void shownLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w, int32_t h, int32_t size,
+                uint32_t colour, int32_t weight, Align align) {
+    drawLabel(dc, text, x, y, w, h, size, colour, weight, align);
+    addShownText({x, y, x + w, y + h}, text);
+}
+
+}  // namespace
 
 void paintNotebookPage(HDC dc) {
     drawLabel(dc, u"Notebook", 22, 10, 320, 44, 26, gPalette.text, 600, Align::Left);
-    drawLabel(dc, gNotebook.noteDirty ? u"Unsaved changes" : u"Private note", 327, 10, 189, 44, 14,
-              gPalette.mutedText, 500, Align::Right);
-    drawLabel(dc, u"Save your note to keep it after closing.", 22, 60, 494, 32, 14, gPalette.mutedText, 500,
-              Align::Left);
+    shownLabel(dc, gNotebook.noteDirty ? u"Unsaved changes" : u"Private note", 327, 10, 189, 44, 14,
+               gPalette.mutedText, 500, Align::Right);
+    shownLabel(dc, u"Save your note to keep it after closing.", 22, 60, 494, 32, 14, gPalette.mutedText, 500,
+               Align::Left);
     // The edit control lies inside this card.
     fillRoundRect(dc, 22, 109, 494, 346, 8, gPalette.surface, static_cast<int32_t>(gPalette.border));
     if (!gNotebook.noteEditor)
-        drawLabel(dc, u"Notebook editor unavailable.", 40, 250, 450, 150, 14, gPalette.text, 500, Align::Left);
-    drawCaption(dc, noteCounterText(gNotebook.noteText.size()), 26, 468, 220, gPalette.mutedText);
+        shownLabel(dc, u"Notebook editor unavailable.", 40, 250, 450, 150, 14, gPalette.text, 500, Align::Left);
+    const std::u16string counter = noteCounterText(gNotebook.noteText.size());
+    drawCaption(dc, counter, 26, 468, 220, gPalette.mutedText);
+    addShownText({26, 468, 26 + 220, 468 + 22}, counter);  // drawCaption's box
     drawPushButton(dc, cmd::saveNote, u"Save", 22, 506, 116, 45, true);
     drawPushButton(dc, cmd::copyNote, u"Copy", 148, 506, 116, 45, false);
     drawPushButton(dc, cmd::pasteIntoNote, u"Paste", 274, 506, 116, 45, false);

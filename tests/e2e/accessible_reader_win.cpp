@@ -116,6 +116,13 @@ std::vector<AccessibleChild> readAccessibleChildren(HWND window) {
     return previous;
 }
 
+std::wstring pageTitleOf(const std::vector<AccessibleChild>& children) {
+    for (const AccessibleChild& child : children) {
+        if (child.role == ROLE_SYSTEM_STATICTEXT) return child.name;
+    }
+    return {};
+}
+
 std::optional<AccessibleChild> findAccessibleChild(HWND window, const std::wstring& name) {
     for (AccessibleChild& child : readAccessibleChildren(window)) {
         if (child.name == name) return std::move(child);
