@@ -13,6 +13,11 @@
 
 namespace {
 
+std::u16string_view stateText() {
+    if (gNotebook.noteDirty) return u"Unsaved changes";
+    return gNotebook.savedNoteUnreadable ? u"Saved note unreadable" : u"Private note";
+}
+
 // Drawn, and recorded for screen readers, which read the page's texts in this order.
 void shownLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t w, int32_t h, int32_t size,
                 uint32_t colour, int32_t weight, Align align) {
@@ -24,8 +29,7 @@ void shownLabel(HDC dc, std::u16string_view text, int32_t x, int32_t y, int32_t 
 
 void paintNotebookPage(HDC dc) {
     drawLabel(dc, u"Notebook", 22, 10, 320, 44, 26, gPalette.text, 600, Align::Left);
-    shownLabel(dc, gNotebook.noteDirty ? u"Unsaved changes" : u"Private note", 327, 10, 189, 44, 14,
-               gPalette.mutedText, 500, Align::Right);
+    shownLabel(dc, stateText(), 327, 10, 189, 44, 14, gPalette.mutedText, 500, Align::Right);
     shownLabel(dc, u"Save your note to keep it after closing.", 22, 60, 494, 32, 14, gPalette.mutedText, 500,
                Align::Left);
     // The edit control lies inside this card.
@@ -39,5 +43,7 @@ void paintNotebookPage(HDC dc) {
     drawPushButton(dc, cmd::copyNote, u"Copy", 148, 506, 116, 45, false);
     drawPushButton(dc, cmd::pasteIntoNote, u"Paste", 274, 506, 116, 45, false);
     drawPushButton(dc, cmd::clearNote, u"Clear", 400, 506, 116, 45, false);
-    drawStatusLine(dc, u"One saved note \u2022 encrypted with your Windows account");
+    drawStatusLine(dc, gNotebook.savedNoteUnreadable
+                           ? u"The saved note could not be read. It stays until you replace it."
+                           : u"One saved note \u2022 encrypted with your Windows account");
 }
