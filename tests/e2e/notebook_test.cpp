@@ -365,8 +365,11 @@ TEST_F(Notebook, CopyKeepsTheNoteOutOfClipboardHistoryAndOffOtherDevices) {
     EXPECT_TRUE(statusReads(app.window, L"The note is empty."));
     EXPECT_EQ(clipboard_probe::clipboardText(), L"copied before") << "an empty note copies nothing";
 
-    typeText(L"door code 2468");
+    // Pasted in: the click on Copy took the keyboard from the editor.
+    ASSERT_TRUE(clipboard_probe::setClipboardText(L"door code 2468"));
+    ASSERT_TRUE(clickElement(app.window, L"Paste"));
     ASSERT_TRUE(editorReads(app.window, L"door code 2468"));
+    EXPECT_FALSE(clipboardBytes(RegisterClipboardFormatW(L"CanUploadToCloudClipboard")).has_value());
     const DWORD before = GetClipboardSequenceNumber();
     ASSERT_TRUE(clickElement(app.window, L"Copy"));
     ASSERT_TRUE(clipboard_probe::waitForClipboardChange(before));
@@ -410,7 +413,8 @@ TEST_F(Notebook, UnreadableSavedNoteIsToldAndKeptUntilTheUserAgrees) {
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(messageBoxText(box), L"The saved note could not be read. Replace it with this note?");
         EXPECT_EQ(GetWindow(box, GW_OWNER), app.window);
-        EXPECT_EQ(LOWORD(SendMessageW(box, DM_GETDEFID, 0, 0)), IDNO) << "the default answer keeps it";
+        EXPECT_TRUE(GetWindowLongW(GetDlgItem(box, IDNO), GWL_STYLE) & BS_DEFPUSHBUTTON)
+            << "the default answer keeps it";
         ASSERT_TRUE(answerMessageBox(box, IDNO));
         EXPECT_TRUE(statusReads(app.window, L"The saved note was kept. This note is not saved."));
         EXPECT_EQ(storedNote(), r.bytes) << "No keeps the value byte for byte";
