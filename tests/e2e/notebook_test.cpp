@@ -405,6 +405,11 @@ TEST_F(Notebook, UnreadableSavedNoteIsToldAndKeptUntilTheUserAgrees) {
         EXPECT_EQ(editorText(app.window), L"");
         EXPECT_TRUE(statusReads(app.window, L"The saved note could not be read. It stays until you replace it."));
         EXPECT_TRUE(hasElement(app.window, L"Saved note unreadable")) << "the state label says so too";
+        if (&r == &rows[0]) {
+            movePointerTo(app.window, 5, 600);
+            waitForSteadyClient(app.window);  // a picture for people; nothing compares it
+            EXPECT_TRUE(saveScreenshot(app.window, L"notebook-unreadable-light"));
+        }
 
         typeText(L"fresh start");
         ASSERT_TRUE(editorReads(app.window, L"fresh start"));
