@@ -1,7 +1,8 @@
 #pragma once
 // Reads the main window the way a screen reader does, from this (other) process, through MSAA:
 // the children of its client area are the clickable regions of the last frame in paint order,
-// then as read-only texts the page title, the page's other texts in paint order and the status line. Menus cannot be read across processes; this can.
+// then as read-only texts the page title, the page's other texts in paint order and the status
+// line. Menus cannot be read across processes; this can.
 #include <windows.h>
 #include <oleacc.h>
 

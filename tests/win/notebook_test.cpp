@@ -402,7 +402,8 @@ TEST_F(NoteStore, UnreadableSavedNoteIsReplacedOnlyAfterTheUserAgrees) {
         const char* what;
         Bytes bytes;
     };
-    const Row rows[] = {{"a damaged blob", damagedBlob()}, {"a note too long once its line breaks are CR LF", overLongBlob()}};
+    const Row rows[] = {{"a damaged blob", damagedBlob()},
+                        {"a note too long once its line breaks are CR LF", overLongBlob()}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
         reset();
