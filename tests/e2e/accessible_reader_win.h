@@ -21,7 +21,8 @@ struct AccessibleChild {
 };
 
 // Every child of the window's client area, or nothing when the window does not answer. A frame
-// painted while reading is read again, so the list describes one frame.
+// painted while reading is read again, so the elements are those of one frame (a text may already
+// read as the next frame shows it).
 std::vector<AccessibleChild> readAccessibleChildren(HWND window);
 
 // The first child with exactly this name.
