@@ -12,23 +12,40 @@
 #include "ui/widget_text.h"
 
 #include <cstring>
+#include <memory>
+#include <vector>
 
 ClipboardWrite writeOwnClipboardBlock(UINT format, const void* bytes, size_t size,
                                       std::optional<DWORD> unlessChangedSince) {
-    OwnedGlobalBlock block(size);  // freed on every path that does not hand it to the clipboard
-    if (!block.get()) return ClipboardWrite::NotPrepared;
-    {
-        GlobalLockGuard lock(block.get());
+    const ClipboardBlock block{format, bytes, size};
+    return writeOwnClipboardBlocks(std::span(&block, 1), unlessChangedSince);
+}
+
+ClipboardWrite writeOwnClipboardBlocks(std::span<const ClipboardBlock> blocks,
+                                       std::optional<DWORD> unlessChangedSince) {
+    // Each freed on every path that does not hand it to the clipboard.
+    std::vector<std::unique_ptr<OwnedGlobalBlock>> owned;
+    owned.reserve(blocks.size());
+    for (const ClipboardBlock& block : blocks) {
+        auto& memory = owned.emplace_back(std::make_unique<OwnedGlobalBlock>(block.size));
+        if (!memory->get()) return ClipboardWrite::NotPrepared;
+        GlobalLockGuard lock(memory->get());
         if (!lock.data()) return ClipboardWrite::NotPrepared;
-        if (size > 0) std::memcpy(lock.data(), bytes, size);
+        if (block.size > 0) std::memcpy(lock.data(), block.bytes, block.size);
     }
     ClipboardGuard clipboard(gShell.mainWindow);
     if (!clipboard.isOpen()) return ClipboardWrite::NotOpened;
     if (unlessChangedSince && GetClipboardSequenceNumber() != *unlessChangedSince)
         return ClipboardWrite::ChangedMeanwhile;
-    const bool written = EmptyClipboard() && SetClipboardData(format, block.get()) != nullptr;
-    // Ownership hand-off: once SetClipboardData accepted it, the clipboard frees the block.
-    if (written) block.handOver();
+    bool written = EmptyClipboard() != FALSE;
+    for (size_t i = 0; written && i < blocks.size(); ++i) {
+        written = SetClipboardData(blocks[i].format, owned[i]->get()) != nullptr;
+        // Ownership hand-off: once SetClipboardData accepted it, the clipboard frees the block.
+        if (written) owned[i]->handOver();
+    }
+    // Part of an item must not stay: its text without the formats that keep it private would be
+    // worse than no copy at all.
+    if (!written) EmptyClipboard();
     clipboard.close();
     recordOwnClipboardWrite();
     return written ? ClipboardWrite::Written : ClipboardWrite::Failed;
@@ -55,14 +72,20 @@ std::u16string readClipboardText() {
     return textFromClipboardBlock(static_cast<const uint8_t*>(lock.data()), lock.size());
 }
 
-void writeClipboardText(std::u16string_view text, std::optional<DWORD> unlessChangedSince) {
+namespace {
+
+// writeClipboardText's outcome messages, for the text and whatever formats go with it.
+void writeTextItem(std::u16string_view text, std::span<const ClipboardBlock> alongside,
+                   std::optional<DWORD> unlessChangedSince) {
     if (text.empty()) {
         statusText = u"Copy text first.";
         return;
     }
     std::u16string terminated(text);
     const size_t bytes = (terminated.size() + 1) * sizeof(char16_t);  // with the terminating NUL
-    switch (writeOwnClipboardBlock(CF_UNICODETEXT, terminated.c_str(), bytes, unlessChangedSince)) {
+    std::vector<ClipboardBlock> blocks{{CF_UNICODETEXT, terminated.c_str(), bytes}};
+    blocks.insert(blocks.end(), alongside.begin(), alongside.end());
+    switch (writeOwnClipboardBlocks(blocks, unlessChangedSince)) {
     case ClipboardWrite::NotPrepared:
         statusText = kNoClipboardMemoryMessage;
         return;
@@ -77,6 +100,21 @@ void writeClipboardText(std::u16string_view text, std::optional<DWORD> unlessCha
         statusText = u"Copied to the clipboard.";
         return;
     }
+}
+
+}  // namespace
+
+void writeClipboardText(std::u16string_view text, std::optional<DWORD> unlessChangedSince) {
+    writeTextItem(text, {}, unlessChangedSince);
+}
+
+void writePrivateClipboardText(std::u16string_view text) {
+    static const UINT includeInHistory = RegisterClipboardFormatW(L"CanIncludeInClipboardHistory");
+    static const UINT uploadToCloud = RegisterClipboardFormatW(L"CanUploadToCloudClipboard");
+    const DWORD leaveOut = 0;
+    const ClipboardBlock markers[] = {{includeInHistory, &leaveOut, sizeof leaveOut},
+                                      {uploadToCloud, &leaveOut, sizeof leaveOut}};
+    writeTextItem(text, markers, std::nullopt);
 }
 
 void useClip(int32_t position) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,17 @@ enum class ClipboardWrite {
 ClipboardWrite writeOwnClipboardBlock(UINT format, const void* bytes, size_t size,
                                       std::optional<DWORD> unlessChangedSince = std::nullopt);
 
+// One format of an item written whole.
+struct ClipboardBlock {
+    UINT format;
+    const void* bytes;
+    size_t size;
+};
+// The same for an item of several formats, written together or not at all: when one block is
+// refused, the clipboard is emptied again rather than left holding part of the item.
+ClipboardWrite writeOwnClipboardBlocks(std::span<const ClipboardBlock> blocks,
+                                       std::optional<DWORD> unlessChangedSince = std::nullopt);
+
 // Right after the program closed the clipboard on a write of its own: records the write's sequence
 // number as ownWriteSequence, so capture skips it and paste back can tell the clipboard still holds
 // it; records none (0) when another program may already have copied since, so that copy is captured
@@ -39,6 +51,11 @@ std::u16string readClipboardText();
 // own. Reports on the status line; the caller repaints.
 // With unlessChangedSince, a copy made since that sequence number is kept and the text is not written.
 void writeClipboardText(std::u16string_view text, std::optional<DWORD> unlessChangedSince = std::nullopt);
+
+// writeClipboardText for a text that must stay on this device: the item also carries
+// "CanIncludeInClipboardHistory" and "CanUploadToCloudClipboard", each the DWORD 0, so Windows
+// keeps it out of its clipboard history and does not send it to the user's other devices.
+void writePrivateClipboardText(std::u16string_view text);
 
 // Puts the history entry at `position` back on the clipboard in its own format and, with Paste
 // back chosen and the previous window still a fit destination, pastes it there. Reports on the

@@ -60,6 +60,14 @@ std::optional<std::u16string> readStoredNote() {
     return noteFromPlaintext(plain.data(), plain.size());
 }
 
+bool storedNotePresent() {
+    DWORD size = 0;
+    // Only a value known to be absent counts as none; one that cannot even be looked at may still
+    // be a note.
+    return RegGetValueW(HKEY_CURRENT_USER, programKey().c_str(), valueName().c_str(), RRF_RT_ANY, nullptr, nullptr,
+                        &size) != ERROR_FILE_NOT_FOUND;
+}
+
 NoteWrite writeStoredNote(std::u16string_view note) {
     WipedBytes plain{notePlaintext(note)};
     DATA_BLOB in{static_cast<DWORD>(plain.bytes.size()), plain.bytes.data()};

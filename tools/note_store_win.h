@@ -8,6 +8,8 @@
 // The saved note, or nothing when there is none the program can show whole (absent, another type,
 // too large, not decryptable for this user, damaged). Silent.
 std::optional<std::u16string> readStoredNote();
+// Whether a value "Notebook" is there at all, readable or not.
+bool storedNotePresent();
 
 enum class NoteWrite { Saved, EncryptionFailed, WriteFailed };
 NoteWrite writeStoredNote(std::u16string_view note);

@@ -15,7 +15,14 @@ bool closeQuestionOpen = false;
 }  // namespace
 
 void loadNote() {
-    if (auto note = readStoredNote()) gNotebook.noteText = std::move(*note);
+    if (auto note = readStoredNote()) {
+        gNotebook.noteText = std::move(*note);
+        gNotebook.savedNoteUnreadable = false;
+        return;
+    }
+    // Nothing to show, but something the user may still want: the next Save or Clear must not
+    // replace it unasked.
+    gNotebook.savedNoteUnreadable = storedNotePresent();
 }
 
 void saveNote() {
@@ -23,9 +30,14 @@ void saveNote() {
         statusText = u"Notebook unavailable.";
         return;
     }
+    if (gNotebook.savedNoteUnreadable && !confirmBox(L"The saved note could not be read. Replace it with this note?")) {
+        statusText = u"The saved note was kept. This note is not saved.";
+        return;
+    }
     switch (writeStoredNote(gNotebook.noteText)) {
     case NoteWrite::Saved:
         gNotebook.noteDirty = false;
+        gNotebook.savedNoteUnreadable = false;
         statusText = u"Saved for this Windows user.";
         return;
     case NoteWrite::EncryptionFailed:
@@ -61,8 +73,9 @@ bool confirmCloseWithNote() {
 
 void saveNoteAtSessionEnd(bool ending) {
     // Windows may end the process as soon as WM_ENDSESSION returns, and a question asked now could
-    // never be answered: unsaved changes are saved as Save would, so sign-out loses nothing.
-    if (ending && gNotebook.noteDirty) saveNote();
+    // never be answered: unsaved changes are saved as Save would, so sign-out loses nothing. A saved
+    // note that could not be read is the exception: replacing it needs the user's yes.
+    if (ending && gNotebook.noteDirty && !gNotebook.savedNoteUnreadable) saveNote();
 }
 
 void releaseNoteEditor() {

@@ -15,13 +15,18 @@ struct Notebook {
     Font noteEditorFont;        // renewed on every layout
     Brush noteEditorBrush;      // Palette surface, the editor's background
     bool covered = false;       // a modal screen lies over the main window; the editor is hidden
+    // A saved note is there that could not be loaded (damaged, or too long for the editor). It is
+    // replaced or deleted only after the user agreed to lose it.
+    bool savedNoteUnreadable = false;
 };
 
 extern Notebook gNotebook;
 
-// The saved note into noteText; silent when there is none it can show whole.
+// The saved note into noteText. Silent; a saved note it cannot show whole only sets
+// savedNoteUnreadable, which the page shows.
 void loadNote();
-// Encrypts noteText and stores it; the outcome goes to the status line.
+// Encrypts noteText and stores it; the outcome goes to the status line. Over a saved note that could
+// not be read, asks first.
 void saveNote();
 // Asked on WM_CLOSE: false keeps the window open.
 bool confirmCloseWithNote();

@@ -105,6 +105,8 @@ ContentRect childBox(const FrameChild& child) {
         return gHitList.regions[child.regionIndex].rect;
     case FrameChildKind::PageTitle:
         return pageTitleBox(currentPage);
+    case FrameChildKind::Text:
+        return gHitList.texts[child.textIndex].rect;
     case FrameChildKind::StatusLine:
     case FrameChildKind::None:
         break;
@@ -196,6 +198,9 @@ public:
             break;
         case FrameChildKind::PageTitle:
             text = pageTitleText(currentPage);
+            break;
+        case FrameChildKind::Text:
+            text = gHitList.texts[t.child.textIndex].text;
             break;
         case FrameChildKind::StatusLine:
             text = statusLineText(statusText, gHitList.statusLineHint);

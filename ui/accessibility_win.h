@@ -1,6 +1,6 @@
 #pragma once
 // The main window as screen readers see it (MSAA): WM_GETOBJECT for the client area answers an
-// IAccessible whose children are the hit regions of the last paint, then the page title and the
+// IAccessible whose children are the hit regions of the last paint, then the page's texts and the
 // status line (numbering in ui/accessible_frame.h).
 #include <windows.h>
 #include <oleacc.h>

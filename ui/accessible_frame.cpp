@@ -22,16 +22,23 @@ std::u16string_view defaultActionName(AccessibleRole role) {
     return {};
 }
 
-int32_t frameChildCount(const HitList& list) { return static_cast<int32_t>(list.regions.size()) + 2; }
+int32_t frameChildCount(const HitList& list) {
+    return static_cast<int32_t>(list.regions.size() + list.texts.size()) + 2;
+}
 
 int32_t regionChildId(size_t regionIndex) { return static_cast<int32_t>(regionIndex) + 1; }
 int32_t pageTitleChildId(const HitList& list) { return static_cast<int32_t>(list.regions.size()) + 1; }
-int32_t statusLineChildId(const HitList& list) { return static_cast<int32_t>(list.regions.size()) + 2; }
+int32_t shownTextChildId(const HitList& list, size_t textIndex) {
+    return pageTitleChildId(list) + 1 + static_cast<int32_t>(textIndex);
+}
+int32_t statusLineChildId(const HitList& list) { return frameChildCount(list); }
 
 FrameChild frameChildAt(const HitList& list, int32_t childId) {
     if (childId < 1 || childId > frameChildCount(list)) return {};
-    if (childId == pageTitleChildId(list)) return {FrameChildKind::PageTitle, 0};
-    if (childId == statusLineChildId(list)) return {FrameChildKind::StatusLine, 0};
+    if (childId == statusLineChildId(list)) return {FrameChildKind::StatusLine};
+    if (childId > pageTitleChildId(list))
+        return {FrameChildKind::Text, 0, static_cast<size_t>(childId - pageTitleChildId(list) - 1)};
+    if (childId == pageTitleChildId(list)) return {FrameChildKind::PageTitle};
     return {FrameChildKind::Region, static_cast<size_t>(childId - 1)};
 }
 
@@ -105,6 +112,9 @@ int32_t frameChildUnder(const HitList& list, ContentPoint point, int32_t page) {
         if (contains(list.regions[i].rect, point)) return regionChildId(i);
     }
     if (contains(statusLineBox(), point)) return statusLineChildId(list);
+    for (size_t i = 0; i < list.texts.size(); ++i) {
+        if (contains(list.texts[i].rect, point)) return shownTextChildId(list, i);
+    }
     if (contains(pageTitleBox(page), point)) return pageTitleChildId(list);
     return 0;
 }

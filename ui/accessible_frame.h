@@ -1,6 +1,7 @@
 #pragma once
 // What a screen reader sees of the immediate-mode frame: the hit regions of the last paint in paint
-// order, then the page title and the status line as read-only text. Child ids are 1-based
+// order, then as read-only text the page title, the other texts the page recorded (in paint order)
+// and the status line. Child ids are 1-based
 // positions in that sequence; 0 is the window's client area itself. The regions change on every
 // paint, so nothing here is kept: each question is answered from the current HitList.
 #include "base/command_ids.h"
@@ -19,17 +20,19 @@ AccessibleRole accessibleRoleFor(CommandId id);
 // The verb of the default action, as screen readers say it.
 std::u16string_view defaultActionName(AccessibleRole role);
 
-enum class FrameChildKind { None, Region, PageTitle, StatusLine };
+enum class FrameChildKind { None, Region, PageTitle, Text, StatusLine };
 
 struct FrameChild {
     FrameChildKind kind = FrameChildKind::None;
     size_t regionIndex = 0;  // for Region
+    size_t textIndex = 0;    // for Text: the position in HitList::texts
 };
 
 int32_t frameChildCount(const HitList& list);
 FrameChild frameChildAt(const HitList& list, int32_t childId);  // None when out of range
 int32_t regionChildId(size_t regionIndex);
 int32_t pageTitleChildId(const HitList& list);
+int32_t shownTextChildId(const HitList& list, size_t textIndex);
 int32_t statusLineChildId(const HitList& list);
 
 struct AccessibleStates {
@@ -60,7 +63,7 @@ ContentRect statusLineBox();
 std::u16string_view pageTitleText(int32_t page);  // empty for a page index out of range
 
 // The child under a content point: regions first in paint order, as hitTest resolves clicks, then
-// the two texts; 0 when only the client area is there.
+// the status line, the recorded texts and the page title; 0 when only the client area is there.
 int32_t frameChildUnder(const HitList& list, ContentPoint point, int32_t page);
 
 // What was last announced to screen readers, so each change is announced once.

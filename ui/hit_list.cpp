@@ -14,6 +14,7 @@ void clearHitList(HitList& list) {
     list.regions.clear();
     list.checkedRegions.clear();
     list.statusLineHint.clear();
+    list.texts.clear();
 }
 
 static bool contains(const ContentRect& r, ContentPoint p) {
@@ -56,6 +57,10 @@ void markLastHitRegionChecked(HitList& list) {
     if (list.checkedRegions.empty() || list.checkedRegions.back() != last) list.checkedRegions.push_back(last);
 }
 
+void addShownText(HitList& list, const ContentRect& rect, std::u16string_view text) {
+    if (!text.empty()) list.texts.push_back({rect, std::u16string(text)});
+}
+
 bool isHitRegionChecked(const HitList& list, size_t index) {
     return std::binary_search(list.checkedRegions.begin(), list.checkedRegions.end(), index);
 }
@@ -66,6 +71,7 @@ void setLastHitRegionSubject(uint64_t subject) { setLastHitRegionSubject(gHitLis
 void clearHitList() { clearHitList(gHitList); }
 int32_t hitTest(ContentPoint point) { return hitTest(gHitList, point); }
 void markLastHitRegionChecked() { markLastHitRegionChecked(gHitList); }
+void addShownText(const ContentRect& rect, std::u16string_view text) { addShownText(gHitList, rect, text); }
 
 std::optional<int32_t> tabSelection(const HitList& list, int32_t selectedId, bool shift) {
     const auto& regions = list.regions;

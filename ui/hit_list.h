@@ -26,6 +26,12 @@ struct HitRegion {
     uint64_t subject = 0;
 };
 
+// A text the frame shows outside its elements, which screen readers read as read-only text.
+struct ShownText {
+    ContentRect rect;
+    std::u16string text;
+};
+
 // The clickable elements of the frame last painted, in paint order (which is also the Tab order).
 // Rebuilt on every paint; clearing keeps the capacity.
 struct HitList {
@@ -36,6 +42,8 @@ struct HitList {
     // The hint the frame's status line shows while statusText is empty (empty when it drew none),
     // so a screen reader reads the status line as it is shown.
     std::u16string statusLineHint;
+    // Texts the page painter recorded besides its title and the status line, in paint order.
+    std::vector<ShownText> texts;
 };
 
 extern HitList gHitList;
@@ -55,6 +63,8 @@ void setLastHitRegionSubject(HitList& list, uint64_t subject);
 // Marks the region registered last as a checked option (screen readers announce it so); nothing
 // on an empty list.
 void markLastHitRegionChecked(HitList& list);
+// Records a text drawn in `rect`; an empty text is not recorded.
+void addShownText(HitList& list, const ContentRect& rect, std::u16string_view text);
 bool isHitRegionChecked(const HitList& list, size_t index);
 
 // The same over gHitList.
@@ -64,6 +74,7 @@ void setLastHitRegionSubject(uint64_t subject);
 void clearHitList();
 int32_t hitTest(ContentPoint point);
 void markLastHitRegionChecked();
+void addShownText(const ContentRect& rect, std::u16string_view text);
 
 // Tab and Shift+Tab over the regions: the id to select next, or nothing when the list is empty.
 std::optional<int32_t> tabSelection(const HitList& list, int32_t selectedId, bool shift);

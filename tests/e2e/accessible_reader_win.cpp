@@ -78,10 +78,14 @@ bool readOnce(const AccessibleRef& acc, std::vector<AccessibleChild>& children) 
     return acc->get_accChildCount(&after) == S_OK && after == count;
 }
 
+// The same elements in the same places. A text may read differently between two passes: the
+// picker's countdown and the note's counter change while the elements stay, and on a loaded
+// machine waiting for two equal readings of them could outlast the countdown.
 bool sameNames(const std::vector<AccessibleChild>& a, const std::vector<AccessibleChild>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i].name != b[i].name || a[i].role != b[i].role) return false;
+        if (a[i].role != b[i].role) return false;
+        if (a[i].role != ROLE_SYSTEM_STATICTEXT && a[i].name != b[i].name) return false;
     }
     return true;
 }
@@ -114,6 +118,13 @@ std::vector<AccessibleChild> readAccessibleChildren(HWND window) {
         Sleep(10);
     }
     return previous;
+}
+
+std::wstring pageTitleOf(const std::vector<AccessibleChild>& children) {
+    for (const AccessibleChild& child : children) {
+        if (child.role == ROLE_SYSTEM_STATICTEXT) return child.name;
+    }
+    return {};
 }
 
 std::optional<AccessibleChild> findAccessibleChild(HWND window, const std::wstring& name) {

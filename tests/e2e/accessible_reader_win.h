@@ -1,7 +1,8 @@
 #pragma once
 // Reads the main window the way a screen reader does, from this (other) process, through MSAA:
 // the children of its client area are the clickable regions of the last frame in paint order,
-// then the page title and the status line. Menus cannot be read across processes; this can.
+// then as read-only texts the page title, the page's other texts in paint order and the status
+// line. Menus cannot be read across processes; this can.
 #include <windows.h>
 #include <oleacc.h>
 
@@ -20,7 +21,8 @@ struct AccessibleChild {
 };
 
 // Every child of the window's client area, or nothing when the window does not answer. A frame
-// painted while reading is read again, so the list describes one frame.
+// painted while reading is read again, so the elements are those of one frame (a text may already
+// read as the next frame shows it).
 std::vector<AccessibleChild> readAccessibleChildren(HWND window);
 
 // The first child with exactly this name.
@@ -29,6 +31,9 @@ std::optional<AccessibleChild> findAccessibleChild(HWND window, const std::wstri
 // Runs the default action of the first child with exactly this name, as a screen reader would.
 // False when there is no such child or the program refused (it returns before the command runs).
 bool doDefaultAction(HWND window, const std::wstring& name);
+
+// The page title: the first text after the regions. Empty when there is none.
+std::wstring pageTitleOf(const std::vector<AccessibleChild>& children);
 
 // Names of the children in order; handy in failure messages.
 std::wstring describeChildren(const std::vector<AccessibleChild>& children);

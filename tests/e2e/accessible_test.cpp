@@ -1,5 +1,6 @@
 // The main window read from another process through MSAA, as a screen reader reads it.
 #include "e2e/accessible_reader_win.h"
+#include "e2e/clipboard_user_win.h"
 #include "e2e/screen_win.h"
 #include "e2e/tarnwell_app.h"
 
@@ -29,16 +30,30 @@ bool isText(const AccessibleChild& child) {
     return child.role == ROLE_SYSTEM_STATICTEXT && child.has(STATE_SYSTEM_READONLY);
 }
 
-// The page title: the second of the two texts after the regions.
-std::wstring pageTitle(const std::vector<AccessibleChild>& children) {
-    return children.size() >= 2 ? children[children.size() - 2].name : L"";
-}
+std::wstring pageTitle(const std::vector<AccessibleChild>& children) { return pageTitleOf(children); }
 
 const AccessibleChild* childNamed(const std::vector<AccessibleChild>& children, const std::wstring& name, LONG role) {
     for (const AccessibleChild& child : children) {
         if (child.name == name && child.role == role) return &child;
     }
     return nullptr;
+}
+
+// The read-only texts after the regions, in order: the page title first, the status line last.
+std::vector<std::wstring> textsOf(const std::vector<AccessibleChild>& children) {
+    std::vector<std::wstring> texts;
+    for (const AccessibleChild& child : children) {
+        if (isText(child)) texts.push_back(child.name);
+    }
+    return texts;
+}
+
+// Waits until the window's texts read exactly `expected`; the last ones read otherwise.
+bool textsRead(HWND window, const std::vector<std::wstring>& expected, std::vector<std::wstring>* last = nullptr) {
+    std::vector<std::wstring> now;
+    const bool read = waitFor([&] { return (now = textsOf(readAccessibleChildren(window))) == expected; });
+    if (last) *last = now;
+    return read;
 }
 
 }  // namespace
@@ -224,5 +239,81 @@ TEST(AccessibleFrame, DefaultActionReturnsBeforeTheActionsMenuCloses) {
     EXPECT_TRUE(waitFor([&] { return !IsWindowVisible(menu) || !IsWindow(menu); }));
     EXPECT_TRUE(waitFor([&] { return doDefaultAction(app.window, L"Notebook"); }));
     EXPECT_TRUE(waitFor([&] { return pageTitle(readAccessibleChildren(app.window)) == L"Notebook"; }));
+    EXPECT_EQ(app.close(), 0u);
+}
+
+// ---- Every text a sighted user reads ------------------------------------------------------------
+
+TEST(AccessibleTexts, NotebookStateHintAndCounterAreReadInPaintOrder) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(bringToFront(app.window));
+    ASSERT_TRUE(waitFor([&] { return doDefaultAction(app.window, L"Notebook"); }));
+    const std::wstring hint = L"Save your note to keep it after closing.";
+    const std::wstring pageHint = L"One saved note \u2022 encrypted with your Windows account";
+    std::vector<std::wstring> last;
+    EXPECT_TRUE(textsRead(app.window, {L"Notebook", L"Private note", hint, L"0 / 4096", pageHint}, &last))
+        << testing::PrintToString(last);
+
+    // Every text comes after every element, and lies below the one before it or beside it.
+    const std::vector<AccessibleChild> children = readAccessibleChildren(app.window);
+    bool inTexts = false;
+    const AccessibleChild* previous = nullptr;
+    for (const AccessibleChild& child : children) {
+        if (isText(child)) {
+            inTexts = true;
+            if (previous) {
+                EXPECT_LE(previous->location.top, child.location.top) << testing::PrintToString(child.name);
+            }
+            previous = &child;
+        } else {
+            EXPECT_FALSE(inTexts) << "an element after the texts: " << testing::PrintToString(child.name);
+        }
+    }
+
+    // They follow the note: the counter counts, the state tells it changed.
+    ASSERT_TRUE(waitFor([&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetGUIThreadInfo(GetWindowThreadProcessId(app.window, nullptr), &info) && info.hwndFocus &&
+               info.hwndFocus != app.window;
+    }));
+    typeText(L"abc");
+    EXPECT_TRUE(textsRead(app.window, {L"Notebook", L"Unsaved changes", hint, L"3 / 4096", L"Unsaved changes"}, &last))
+        << testing::PrintToString(last);
+
+    PostMessageW(app.window, WM_CLOSE, 0, 0);
+    HWND box = waitForMessageBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(answerMessageBox(box, IDNO));
+    EXPECT_EQ(app.process.waitExit(10000), 0u);
+}
+
+TEST(AccessibleTexts, CaptureCardTitleIsReadAndBecomesThePickedColour) {
+    // Another program's window of one colour, left of Tarnwell's centred window.
+    ChildProcess sample;
+    ASSERT_TRUE(sample.start(quoted(driverExePath()) + L" color-window GreenSample 1E9032 10 200 120 120"));
+    ASSERT_TRUE(waitFor([] { return FindWindowW(L"TarnwellDriver.ColorWindow", L"GreenSample") != nullptr; }));
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    ASSERT_TRUE(waitFor([&] { return doDefaultAction(app.window, L"Capture"); }));
+    const std::wstring subtitle = L"Capture a region or copy a color.";
+    const std::wstring hint = L"QR generation is local. Share only non-sensitive text.";
+    std::vector<std::wstring> last;
+    EXPECT_TRUE(textsRead(app.window, {L"Capture", L"Pick any pixel", subtitle, hint}, &last))
+        << testing::PrintToString(last);
+
+    ASSERT_TRUE(doDefaultAction(app.window, L"Color picker \u00B7 Pick"));
+    SetCursorPos(70, 260);  // over the sample while the countdown runs
+    // The countdown is read where it is shown, then the colour picked.
+    EXPECT_TRUE(waitFor([&] {
+        const auto texts = textsOf(readAccessibleChildren(app.window));
+        return texts.size() > 1 && texts[1].rfind(L"Sampling in ", 0) == 0;
+    }, 5000));
+    EXPECT_TRUE(waitFor([&] {
+        last = textsOf(readAccessibleChildren(app.window));
+        return last == std::vector<std::wstring>{L"Capture", L"#1E9032", subtitle, L"Copied to the clipboard."};
+    }, 10000)) << testing::PrintToString(last);
+    sample.terminate();
     EXPECT_EQ(app.close(), 0u);
 }

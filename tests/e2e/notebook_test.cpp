@@ -77,6 +77,18 @@ std::optional<std::wstring> decryptedNote() {
     return note;
 }
 
+// A note sealed for this Windows user as the program seals it.
+Bytes sealed(const std::wstring& note) {
+    Bytes plain(reinterpret_cast<const uint8_t*>(note.c_str()),
+                reinterpret_cast<const uint8_t*>(note.c_str() + note.size() + 1));  // with the NUL
+    DATA_BLOB in{static_cast<DWORD>(plain.size()), plain.data()};
+    DATA_BLOB out{};
+    if (!CryptProtectData(&in, L"Tarnwell", nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) return {};
+    Bytes blob(out.pbData, out.pbData + out.cbData);
+    LocalFree(out.pbData);
+    return blob;
+}
+
 bool containsBytes(const Bytes& haystack, const void* needle, size_t size) {
     const auto* first = static_cast<const uint8_t*>(needle);
     return std::search(haystack.begin(), haystack.end(), first, first + size) != haystack.end();
@@ -345,6 +357,84 @@ TEST_F(Notebook, ClearAsksFirstThenEmptiesTheNoteAndTheSavedVersion) {
     EXPECT_FALSE(storedNote().has_value()) << "the saved version is gone from the registry";
     EXPECT_TRUE(boxShows(app.window, kStateLabelBox, privateNote)) << "an empty, unchanged note";
     EXPECT_EQ(closeUnasked(app), 0u);
+}
+
+TEST_F(Notebook, CopyKeepsTheNoteOutOfClipboardHistoryAndOffOtherDevices) {
+    TarnwellApp app;
+    ASSERT_TRUE(startOnNotebook(app));
+    ASSERT_TRUE(clipboard_probe::setClipboardText(L"copied before"));
+    ASSERT_TRUE(clickElement(app.window, L"Copy"));
+    EXPECT_TRUE(statusReads(app.window, L"The note is empty."));
+    EXPECT_EQ(clipboard_probe::clipboardText(), L"copied before") << "an empty note copies nothing";
+
+    // Pasted in: the click on Copy took the keyboard from the editor.
+    ASSERT_TRUE(clipboard_probe::setClipboardText(L"door code 2468"));
+    ASSERT_TRUE(clickElement(app.window, L"Paste"));
+    ASSERT_TRUE(editorReads(app.window, L"door code 2468"));
+    EXPECT_FALSE(clipboardBytes(RegisterClipboardFormatW(L"CanUploadToCloudClipboard")).has_value());
+    const DWORD before = GetClipboardSequenceNumber();
+    ASSERT_TRUE(clickElement(app.window, L"Copy"));
+    ASSERT_TRUE(clipboard_probe::waitForClipboardChange(before));
+    EXPECT_TRUE(statusReads(app.window, L"Copied to the clipboard."));
+    // Read here, in another process, as Windows' clipboard history and cloud sync would.
+    EXPECT_EQ(clipboard_probe::clipboardText(), L"door code 2468");
+    for (const wchar_t* marker : {L"CanIncludeInClipboardHistory", L"CanUploadToCloudClipboard"}) {
+        SCOPED_TRACE(testing::Message() << marker);
+        EXPECT_EQ(clipboardBytes(RegisterClipboardFormatW(marker)), (Bytes{0, 0, 0, 0}));
+    }
+    ASSERT_NO_FATAL_FAILURE(closeAnswering(app, IDNO));
+}
+
+// A saved note the program cannot load is said so on the page, and stays as it is until the user
+// agrees to replace it.
+TEST_F(Notebook, UnreadableSavedNoteIsToldAndKeptUntilTheUserAgrees) {
+    Bytes damaged = sealed(L"the note from before");
+    ASSERT_GT(damaged.size(), 30u);
+    damaged[damaged.size() - 30] ^= 0x5A;
+    std::wstring lines;
+    for (int i = 0; i < 1500; ++i) lines += L"x\n";  // 3,000 units, 4,500 with CR LF line breaks
+    const struct {
+        const char* what;
+        Bytes bytes;
+    } rows[] = {{"damaged", damaged}, {"too long once its line breaks are CR LF", sealed(lines)}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, kProgramKey, L"Notebook", REG_BINARY, r.bytes.data(),
+                                  static_cast<DWORD>(r.bytes.size())),
+                  ERROR_SUCCESS);
+        TarnwellApp app;
+        ASSERT_TRUE(startOnNotebook(app));
+        EXPECT_EQ(editorText(app.window), L"");
+        EXPECT_TRUE(statusReads(app.window, L"The saved note could not be read. It stays until you replace it."));
+        EXPECT_TRUE(hasElement(app.window, L"Saved note unreadable")) << "the state label says so too";
+        if (&r == &rows[0]) {
+            movePointerTo(app.window, 5, 600);
+            waitForSteadyClient(app.window);  // a picture for people; nothing compares it
+            EXPECT_TRUE(saveScreenshot(app.window, L"notebook-unreadable-light"));
+        }
+
+        typeText(L"fresh start");
+        ASSERT_TRUE(editorReads(app.window, L"fresh start"));
+        pressChord({VK_CONTROL}, 'S');
+        HWND box = waitForMessageBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(messageBoxText(box), L"The saved note could not be read. Replace it with this note?");
+        EXPECT_EQ(GetWindow(box, GW_OWNER), app.window);
+        EXPECT_TRUE(GetWindowLongW(GetDlgItem(box, IDNO), GWL_STYLE) & BS_DEFPUSHBUTTON)
+            << "the default answer keeps it";
+        ASSERT_TRUE(answerMessageBox(box, IDNO));
+        EXPECT_TRUE(statusReads(app.window, L"The saved note was kept. This note is not saved."));
+        EXPECT_EQ(storedNote(), r.bytes) << "No keeps the value byte for byte";
+
+        ASSERT_TRUE(clickElement(app.window, L"Save"));
+        box = waitForMessageBox();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(answerMessageBox(box, IDYES));
+        EXPECT_TRUE(statusReads(app.window, L"Saved for this Windows user."));
+        EXPECT_EQ(decryptedNote(), L"fresh start");
+        EXPECT_TRUE(hasElement(app.window, L"Private note"));
+        EXPECT_EQ(closeUnasked(app), 0u);
+    }
 }
 
 class NotebookClose : public Notebook {};

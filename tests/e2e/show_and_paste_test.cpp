@@ -160,7 +160,7 @@ TEST(ClipShow, HotKeyShowsTheClipboardPageAtTheTopCentreWithAnEmptySearch) {
     ASSERT_TRUE(clickElement(app.window, L"Capture"));
     ASSERT_TRUE(waitFor([&] {
         const auto children = readAccessibleChildren(app.window);
-        return children.size() >= 2 && children[children.size() - 2].name == L"Capture";
+        return pageTitleOf(children) == L"Capture";
     }));
     SetWindowPos(app.window, nullptr, 60, 130, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     const RECT before = app.windowRect();
@@ -185,8 +185,7 @@ TEST(ClipShow, HotKeyShowsTheClipboardPageAtTheTopCentreWithAnEmptySearch) {
         // The Clipboard page, its search emptied: the clip is listed again.
         EXPECT_TRUE(waitForRows(app.window, {L"Use Text" + kDot + L"alpha"}));
         const auto children = readAccessibleChildren(app.window);
-        ASSERT_GE(children.size(), 2u);
-        EXPECT_EQ(children[children.size() - 2].name, L"Clipboard");
+        EXPECT_EQ(pageTitleOf(children), L"Clipboard");
     }
     driver.closeAndTextLength();
     EXPECT_EQ(app.close(), 0u);

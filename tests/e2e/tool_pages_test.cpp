@@ -262,7 +262,21 @@ TEST_F(ToolText, ScreenReadersListThePageInPaintOrderThenTheRail) {
         EXPECT_EQ(children[i].role, ROLE_SYSTEM_PUSHBUTTON);
     }
     EXPECT_EQ(children[page.size()].name, L"Tarnwell") << describeChildren(children);
-    EXPECT_EQ(children[children.size() - 2].name, L"Text tools");  // the page title
+    // Then the texts: the page title, the card's title and subtitle, and the status line.
+    const std::vector<std::wstring> texts = {L"Text tools", L"Clean up a copy",
+                                             L"Each action replaces the current clipboard text.",
+                                             L"Works on text up to 128K characters."};
+    ASSERT_GE(children.size(), texts.size());
+    const size_t firstText = children.size() - texts.size();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(children[firstText + i].name, texts[i]) << describeChildren(children);
+        EXPECT_EQ(children[firstText + i].role, ROLE_SYSTEM_STATICTEXT);
+        if (i > 0) {
+            EXPECT_LT(children[firstText + i - 1].location.top, children[firstText + i].location.top);
+        }
+    }
+    EXPECT_NE(children[firstText - 1].role, ROLE_SYSTEM_STATICTEXT) << "the rail's last element comes before";
 }
 
 TEST_F(ToolText, UpperAndLowerCaseKeepTheLength) {

@@ -67,6 +67,50 @@ TEST(AccessibleFrame, ChildrenAreTheRegionsThenTitleThenStatusLine) {
     EXPECT_EQ(frameChildAt(empty, 3).kind, FrameChildKind::None);
 }
 
+TEST(AccessibleFrame, RecordedTextsComeBetweenTheTitleAndTheStatusLineInPaintOrder) {
+    HitList list = listOf({{50, {22, 506, 138, 551}, u"Save"}, {51, {148, 506, 264, 551}, u"Copy"}});
+    addShownText(list, {327, 10, 516, 54}, u"Private note");
+    addShownText(list, {26, 468, 246, 490}, u"");  // nothing to read: not a child
+    addShownText(list, {26, 468, 246, 490}, u"12 / 4096");
+    ASSERT_EQ(list.texts.size(), 2u);
+    EXPECT_EQ(frameChildCount(list), 6);
+    EXPECT_EQ(pageTitleChildId(list), 3);
+    EXPECT_EQ(shownTextChildId(list, 0), 4);
+    EXPECT_EQ(shownTextChildId(list, 1), 5);
+    EXPECT_EQ(statusLineChildId(list), 6);
+    const struct {
+        int32_t child;
+        FrameChildKind kind;
+        size_t index;
+    } rows[] = {
+        {2, FrameChildKind::Region, 1},     {3, FrameChildKind::PageTitle, 0}, {4, FrameChildKind::Text, 0},
+        {5, FrameChildKind::Text, 1},       {6, FrameChildKind::StatusLine, 0}, {7, FrameChildKind::None, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.child);
+        const FrameChild child = frameChildAt(list, r.child);
+        EXPECT_EQ(child.kind, r.kind);
+        if (r.kind == FrameChildKind::Region) {
+            EXPECT_EQ(child.regionIndex, r.index);
+        }
+        if (r.kind == FrameChildKind::Text) {
+            EXPECT_EQ(child.textIndex, r.index);
+        }
+    }
+    EXPECT_EQ(list.texts[1].text, u"12 / 4096");
+
+    // Under a point: an element first, then a text, then the page title beside it.
+    EXPECT_EQ(frameChildUnder(list, {30, 520}, 1), 1);
+    EXPECT_EQ(frameChildUnder(list, {100, 480}, 1), 5);
+    EXPECT_EQ(frameChildUnder(list, {400, 20}, 1), 4);
+    EXPECT_EQ(frameChildUnder(list, {100, 20}, 1), 3);
+
+    // The next frame records its own texts: none survive the clearing.
+    clearHitList(list);
+    EXPECT_TRUE(list.texts.empty());
+    EXPECT_EQ(frameChildCount(list), 2);
+}
+
 TEST(AccessibleFrame, RegionStates) {
     HitList list = listOf({
         {1, {0, 0, 1, 1}, u"Pause"},

@@ -226,6 +226,55 @@ TEST_F(Accessibility, ChildrenAreTheRegionsOfTheLastPaintThenTheTexts) {
     EXPECT_EQ(acc->get_accDefaultAction(child(9), &action), DISP_E_MEMBERNOTFOUND);
 }
 
+// Texts a page recorded while painting follow its title, in paint order, with the boxes they were
+// drawn in; the status line stays last.
+TEST_F(Accessibility, RecordedTextsAreReadOnlyTextsAfterTheTitle) {
+    IAccessible* acc = open();
+    ASSERT_NE(acc, nullptr);
+    addShownText({327, 10, 516, 54}, u"Unsaved changes");
+    addShownText({26, 468, 246, 490}, u"12 / 4096");
+    LONG count = 0;
+    ASSERT_EQ(acc->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 11);
+    const struct {
+        LONG id;
+        const wchar_t* name;
+        RECT box;
+    } rows[] = {
+        {8, L"Notebook", {228, 10, 694, 54}},
+        {9, L"Unsaved changes", {673, 10, 948, 54}},
+        {10, L"12 / 4096", {234, 468, 554, 490}},
+        {11, L"Copied to the clipboard.", {225, 568, 951, 600}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.id);
+        BSTR name = nullptr;
+        ASSERT_EQ(acc->get_accName(child(r.id), &name), S_OK);
+        EXPECT_EQ(takeString(name), r.name);
+        VARIANT role, state;
+        ASSERT_EQ(acc->get_accRole(child(r.id), &role), S_OK);
+        EXPECT_EQ(role.lVal, ROLE_SYSTEM_STATICTEXT);
+        ASSERT_EQ(acc->get_accState(child(r.id), &state), S_OK);
+        EXPECT_EQ(state.lVal, STATE_SYSTEM_READONLY);
+        LONG x = 0, y = 0, w = 0, h = 0;
+        ASSERT_EQ(acc->accLocation(&x, &y, &w, &h, child(r.id)), S_OK);
+        EXPECT_EQ(x, kWindowX + r.box.left);
+        EXPECT_EQ(y, kWindowY + r.box.top);
+        EXPECT_EQ(w, r.box.right - r.box.left);
+        EXPECT_EQ(h, r.box.bottom - r.box.top);
+        BSTR action = nullptr;
+        EXPECT_EQ(acc->get_accDefaultAction(child(r.id), &action), DISP_E_MEMBERNOTFOUND);
+    }
+    // A reader stepping on from the title reaches the state label, and finds the counter under the
+    // pointer.
+    VARIANT next;
+    ASSERT_EQ(acc->accNavigate(NAVDIR_NEXT, child(8), &next), S_OK);
+    EXPECT_EQ(next.lVal, 9);
+    VARIANT under;
+    ASSERT_EQ(acc->accHitTest(kWindowX + 300, kWindowY + 480, &under), S_OK);
+    EXPECT_EQ(under.lVal, 10);
+}
+
 // The object keeps no copy: the next paint's list is what it answers, and ids beyond it are refused.
 TEST_F(Accessibility, ReadsTheCurrentFrameAndRefusesIdsBeyondIt) {
     IAccessible* acc = open();

@@ -1,10 +1,12 @@
 // The notebook against the real registry and data protection of a fresh Wine prefix, and its editor
 // as a child of a stand-in main window in this process.
+#include "base/command_ids.h"
 #include "base/pages.h"
 #include "base/utf16_win.h"
 #include "settings/palette.h"
 #include "support/clipboard_probe_win.h"
 #include "support/registry_value_win.h"
+#include "tools/note_commands_win.h"
 #include "tools/note_editor_win.h"
 #include "tools/note_format.h"
 #include "tools/note_store_win.h"
@@ -87,6 +89,53 @@ bool shown(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE
 
 bool putClipboardText(const std::u16string& text) { return clipboard_probe::setClipboardText(toWide(text)); }
 
+// Answers the next message box "Tarnwell" from inside its own modal loop, as the user would.
+struct BoxAnswer {
+    int button = IDNO;
+    std::wstring text;  // what it asked
+    int seen = 0;       // how many boxes were answered
+};
+BoxAnswer gBoxAnswer;
+
+void CALLBACK answerOpenBox(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND box = FindWindowW(L"#32770", L"Tarnwell");
+    if (!box || !IsWindowVisible(box)) return;
+    KillTimer(nullptr, timer);
+    ++gBoxAnswer.seen;
+    gBoxAnswer.text.clear();
+    HWND child = nullptr;
+    wchar_t text[512] = {};
+    while ((child = FindWindowExW(box, child, L"Static", nullptr)) != nullptr) {
+        if (GetWindowTextW(child, text, 512) > 0) {
+            gBoxAnswer.text = text;
+            break;
+        }
+    }
+    SendMessageW(GetDlgItem(box, gBoxAnswer.button), BM_CLICK, 0, 0);
+}
+
+// The next box (if one opens while `action` runs) gets `button`.
+template <class Action>
+void answeringWith(int button, Action action) {
+    gBoxAnswer = {button, L"", 0};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 50, answerOpenBox);
+    action();
+    KillTimer(nullptr, timer);
+}
+
+Bytes damagedBlob() {
+    Bytes blob = protect(notePlaintext(u"a note from before"));
+    if (blob.size() > 30) blob[blob.size() - 30] ^= 0x5A;
+    return blob;
+}
+
+// 3,000 units as stored, 4,500 once its bare line feeds become CR LF: more than the editor holds.
+Bytes overLongBlob() {
+    std::u16string lines;
+    for (int i = 0; i < 1500; ++i) lines += u"x\n";
+    return protect(notePlaintext(lines));
+}
+
 // A fresh program key and notebook for each test.
 class NoteStore : public testing::Test {
 protected:
@@ -100,6 +149,7 @@ protected:
         gNotebook.noteDirty = false;
         gNotebook.noteEditor = nullptr;
         gNotebook.covered = false;
+        gNotebook.savedNoteUnreadable = false;
         statusText.clear();
         currentPage = 0;
     }
@@ -181,23 +231,34 @@ TEST_F(NoteStore, WhatCannotBeShownWholeLeavesTheNoteAsItWas) {
         storeValue(r.type, r.bytes);
         EXPECT_FALSE(readStoredNote().has_value());
         gNotebook.noteText = u"kept";
+        gNotebook.savedNoteUnreadable = false;
         loadNote();
         EXPECT_EQ(gNotebook.noteText, u"kept");
         EXPECT_TRUE(statusText.empty()) << "nothing is reported";
+        EXPECT_TRUE(gNotebook.savedNoteUnreadable) << "the page tells the saved note could not be read";
         EXPECT_TRUE(storedValue().has_value()) << "loading never touches the stored value";
     }
+
+    // No value at all is no unreadable note; a readable one clears the mark.
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kProgramKey, L"Notebook");
+    loadNote();
+    EXPECT_FALSE(gNotebook.savedNoteUnreadable);
+    gNotebook.savedNoteUnreadable = true;
+    storeValue(REG_BINARY, good);
+    loadNote();
+    EXPECT_EQ(gNotebook.noteText, u"fine");
+    EXPECT_FALSE(gNotebook.savedNoteUnreadable);
 }
 
 TEST_F(NoteStore, ValueOfExactly65536BytesIsStillRead) {
-    // A real blob padded to the largest size read: it is decrypted (and refused by the data
-    // protection for its trailing bytes, or accepted), never cut, and nothing crashes.
+    // A real blob padded to the largest size read: it is read whole and decrypted; the data
+    // protection ignores the bytes after the blob.
     Bytes padded = protect(notePlaintext(u"edge"));
     padded.resize(65'536, 0);
     storeValue(REG_BINARY, padded);
     const auto note = readStoredNote();
-    if (note) {
-        EXPECT_EQ(*note, u"edge");
-    }
+    ASSERT_TRUE(note.has_value()) << "a value of the largest size read is read, not refused";
+    EXPECT_EQ(*note, u"edge");
 }
 
 TEST_F(NoteStore, DeletingCountsANoteNeverSavedAsDone) {
@@ -332,4 +393,88 @@ TEST_F(NoteStore, CoveredEditorIsHiddenTakesNoKeysAndComesBack) {
     showNoteEditorForPage(2);
     EXPECT_FALSE(shown(editor));
     EXPECT_EQ(GetFocus(), gShell.mainWindow);
+}
+
+// A saved note that cannot be loaded is not replaced or deleted unasked: the first Save or Clear
+// asks, No keeps the stored bytes as they were, Yes goes ahead.
+TEST_F(NoteStore, UnreadableSavedNoteIsReplacedOnlyAfterTheUserAgrees) {
+    struct Row {
+        const char* what;
+        Bytes bytes;
+    };
+    const Row rows[] = {{"a damaged blob", damagedBlob()},
+                        {"a note too long once its line breaks are CR LF", overLongBlob()}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        reset();
+        ASSERT_FALSE(r.bytes.empty());
+        storeValue(REG_BINARY, r.bytes);
+        TestMainWindow mainWindow;
+        loadNote();
+        createNoteEditor();
+        ASSERT_NE(gNotebook.noteEditor, nullptr);
+        ASSERT_TRUE(gNotebook.savedNoteUnreadable);
+        EXPECT_EQ(gNotebook.noteText, u"") << "the notebook opens empty";
+        gNotebook.noteText = u"new words";
+        gNotebook.noteDirty = true;
+
+        answeringWith(IDNO, [] { saveNote(); });
+        EXPECT_EQ(gBoxAnswer.seen, 1);
+        EXPECT_EQ(gBoxAnswer.text, L"The saved note could not be read. Replace it with this note?");
+        EXPECT_EQ(storedValue(), r.bytes) << "No keeps the value byte for byte";
+        EXPECT_EQ(statusText, u"The saved note was kept. This note is not saved.");
+        EXPECT_TRUE(gNotebook.noteDirty);
+
+        answeringWith(IDNO, [] { runNoteCommand(cmd::clearNote); });
+        EXPECT_EQ(gBoxAnswer.seen, 1);
+        EXPECT_EQ(gBoxAnswer.text, L"The saved note could not be read. Clear the note and delete the saved version?");
+        EXPECT_EQ(storedValue(), r.bytes);
+        EXPECT_EQ(gNotebook.noteText, u"new words") << "the note in the editor stays too";
+
+        // The end of the session asks nothing and so replaces nothing.
+        saveNoteAtSessionEnd(true);
+        EXPECT_EQ(storedValue(), r.bytes);
+
+        answeringWith(IDYES, [] { saveNote(); });
+        EXPECT_EQ(gBoxAnswer.seen, 1);
+        EXPECT_EQ(statusText, u"Saved for this Windows user.");
+        EXPECT_EQ(readStoredNote(), u"new words");
+        EXPECT_FALSE(gNotebook.savedNoteUnreadable);
+
+        // From now on the saved note is this one: Save asks no more.
+        answeringWith(IDNO, [] { saveNote(); });
+        EXPECT_EQ(gBoxAnswer.seen, 0);
+        EXPECT_EQ(statusText, u"Saved for this Windows user.");
+    }
+}
+
+TEST_F(NoteStore, ClearAgreedOverAnUnreadableSavedNoteDeletesIt) {
+    storeValue(REG_BINARY, damagedBlob());
+    TestMainWindow mainWindow;
+    loadNote();
+    createNoteEditor();
+    ASSERT_TRUE(gNotebook.savedNoteUnreadable);
+    answeringWith(IDYES, [] { runNoteCommand(cmd::clearNote); });
+    EXPECT_EQ(gBoxAnswer.seen, 1);
+    EXPECT_EQ(statusText, u"Notebook cleared.");
+    EXPECT_FALSE(storedValue().has_value());
+    EXPECT_FALSE(gNotebook.savedNoteUnreadable);
+}
+
+TEST_F(NoteStore, CopyMarksTheNoteAsKeptOffHistoryAndOtherDevices) {
+    TestMainWindow mainWindow;
+    createNoteEditor();
+    ASSERT_TRUE(putClipboardText(u"before"));
+    runNoteCommand(cmd::copyNote);
+    EXPECT_EQ(statusText, u"The note is empty.");
+    EXPECT_EQ(clipboard_probe::clipboardText(), L"before") << "an empty note copies nothing";
+
+    gNotebook.noteText = u"pin 1234\r\nsecond line";
+    runNoteCommand(cmd::copyNote);
+    EXPECT_EQ(statusText, u"Copied to the clipboard.");
+    EXPECT_EQ(clipboard_probe::clipboardText(), L"pin 1234\r\nsecond line");
+    for (const wchar_t* marker : {L"CanIncludeInClipboardHistory", L"CanUploadToCloudClipboard"}) {
+        SCOPED_TRACE(testing::Message() << marker);
+        EXPECT_EQ(clipboard_probe::clipboardBytes(RegisterClipboardFormatW(marker)), (Bytes{0, 0, 0, 0}));
+    }
 }
