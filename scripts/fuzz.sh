@@ -30,16 +30,19 @@ esac
 mkdir -p "$build/artifacts"
 status=0
 for name in "${targets[@]}"; do
+  # A short run starts from the seeds alone, in a folder of its own, so make test behaves the same
+  # every time, also while a long run is going; a long run keeps what earlier long runs found.
   work=$build/corpus/$name
-  # A short run starts from the seeds alone, so make test behaves the same every time; a long run
-  # keeps what earlier long runs found.
-  [ "$mode" = short ] && rm -rf "$work"
+  if [ "$mode" = short ]; then
+    work=$build/short-corpus/$name
+    rm -rf "$work"
+  fi
   mkdir -p "$work"
   if [ -d "$root/tests/fuzz/corpus/$name" ]; then
     cp -n "$root/tests/fuzz/corpus/$name"/* "$work"/ 2>/dev/null || true
   fi
   echo "fuzz: $name for ${seconds}s"
-  log=$build/$name.log
+  log=$build/$name-$mode.log
   if ! "$build/$name" -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2560 \
        -artifact_prefix="$build/artifacts/$name-" -print_final_stats=1 "$work" >"$log" 2>&1; then
     echo "fuzz: $name FAILED (log: $log)" >&2

@@ -2,13 +2,16 @@
 // sequence of add / pin / remove / expire / clear operations on a private history of small
 // payloads, checking the store's invariants after every step. history_store_limits_fuzz covers
 // the 32 MiB limit, which needs payloads too large to make at this target's speed.
+#include "base/code_points.h"
 #include "history/clip_blocks.h"
+#include "history/clip_preview.h"
 #include "history/sensitive_text.h"
 #include "tests/fuzz/history_store_ops.h"
 #include "tests/support/portable_capture_services.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -35,9 +38,22 @@ void checkText(const Bytes& block) {
         CHECK(c != 0);
         text.push_back(c);
     }
-    CHECK(e->preview.size() == text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
+    // The preview keeps a head of the text: its first kPreviewHeadUnits units, one fewer when the
+    // last of them is a high surrogate (it would be drawn alone), each control shown as a space.
+    size_t head = std::min(text.size(), kPreviewHeadUnits);
+    if (head < text.size() && isHighSurrogate(text[head - 1])) --head;
+    CHECK(e->preview.size() == head);
+    for (size_t i = 0; i < head; ++i) {
         CHECK(e->preview[i] == (text[i] < 32 ? u' ' : text[i]));
+    }
+    // No pair is split at the cut (a lone high surrogate before another one may stay).
+    CHECK(head == text.size() || !(isHighSurrogate(e->preview.back()) && isLowSurrogate(text[head])));
+    // The rest is read from the payload: the whole preview shows every unit, the same way.
+    CHECK(previewIsCut(*e) == (head < text.size()));
+    const std::u16string whole = wholePreview(*e);
+    CHECK(whole.size() == text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        CHECK(whole[i] == (text[i] < 32 ? u' ' : text[i]));
     }
     CHECK(!isSensitiveText(text));  // capture asks the same of the text as copied
     CHECK(e->kindLabel == u"Text" || e->kindLabel == u"Link" || e->kindLabel == u"Color");
