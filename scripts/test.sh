@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test layer: the include-circle and folder-layer checks, the sanitized host tests of the
-# portable core, a short fuzzing pass, the Ctrl + C stop of `make run`, and the Windows-built tests (Win32
-# glue and end to end) under Wine, each in its own prefix and display.
+# portable core, a short fuzzing pass, the Windows-built tests (Win32 glue and end to end) under Wine,
+# each in its own prefix and display, and the Ctrl + C stop of `make run`.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/wine-lib.sh"
@@ -24,13 +24,12 @@ fi
 
 echo "== Windows tests under Wine"
 ensure_template
-
-echo "== make run stops on Ctrl + C"
-python3 "$root/tests/scripts/run_stop_test.py" "$root" "$wine_template" || failed=1
-
 # A Wine group that fails is run once more in a fresh prefix: on a machine busy with other builds the
 # timing of a few paste-back and window tests has been seen to slip. The first failure's output is still
 # printed above the rerun, so a real fault stays visible, and a group that fails twice fails the run.
 ctest --test-dir "$root/build/mingw" --output-on-failure -j "$jobs" --repeat until-pass:2 || failed=1
+
+echo "== make run stops on Ctrl + C"
+python3 "$root/tests/scripts/run_stop_test.py" "$root" "$wine_template" || failed=1
 
 exit $failed
