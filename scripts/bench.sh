@@ -12,7 +12,10 @@ for bench in "$root"/build/bench/*_bench; do
   echo "== $(basename "$bench")"
   "$bench"
 done
-cmake -S "$root" -B "$root/build/mingw" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-toolchain.cmake" -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The toolchain file only on the first configure: CMake warns that it goes unused on every later one.
+toolchain=()
+[ -f "$root/build/mingw/CMakeCache.txt" ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-toolchain.cmake")
+cmake -S "$root" -B "$root/build/mingw" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build/mingw" -j "${JOBS:-$(nproc)}"
 source "$root/scripts/wine-lib.sh"
 ensure_template
