@@ -8,8 +8,10 @@ namespace {
 // A set of ASCII units; nothing from 0x80 up belongs to any.
 struct Alphabet {
     uint64_t low = 0, high = 0;
+    // One branch, taken alike for nearly every unit: runs are read unit by unit through these.
     constexpr bool has(char16_t u) const {
-        return u < 64 ? ((low >> u) & 1) != 0 : u < 128 ? ((high >> (u - 64)) & 1) != 0 : false;
+        const uint64_t half = u < 64 ? low : high;
+        return u < 128 && ((half >> (u & 63)) & 1) != 0;
     }
 };
 constexpr Alphabet operator|(Alphabet a, Alphabet b) { return {a.low | b.low, a.high | b.high}; }
