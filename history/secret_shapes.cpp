@@ -8,8 +8,10 @@ namespace {
 // A set of ASCII units; nothing from 0x80 up belongs to any.
 struct Alphabet {
     uint64_t low = 0, high = 0;
+    // One branch, taken alike for nearly every unit: runs are read unit by unit through these.
     constexpr bool has(char16_t u) const {
-        return u < 64 ? ((low >> u) & 1) != 0 : u < 128 ? ((high >> (u - 64)) & 1) != 0 : false;
+        const uint64_t half = u < 64 ? low : high;
+        return u < 128 && ((half >> (u & 63)) & 1) != 0;
     }
 };
 constexpr Alphabet operator|(Alphabet a, Alphabet b) { return {a.low | b.low, a.high | b.high}; }
@@ -485,6 +487,20 @@ bool secretAssignmentAt(TextUnits text, size_t at) {
         }
         if (next == u'>') valueStart = at + 2;
     }
+    // Most separators in program text and config files come before no secret-like value, and
+    // its first units tell so sooner than the key's words: those are looked at first, the key's
+    // words next and the rest of the value last.
+    size_t i = valueStart;
+    for (size_t n = 0; n < 8 && i < text.size && isBlank(text[i]); ++n) ++i;
+    if (i < text.size && isQuote(text[i])) ++i;
+    const size_t start = i;
+    if (start >= text.size) return false;
+    const char16_t first = text[start];
+    if (first == u'/' || first == u'$' || first == u'%' || first == u'~' || first == u'.' || first == u'#') return false;
+    constexpr size_t kShortestValue = 8;
+    while (i < text.size && i - start < kShortestValue && isValueUnit(text[i])) ++i;
+    if (i - start < kShortestValue) return false;
+
     size_t k = keyEnd;
     for (size_t n = 0; n < 4 && k > 0 && isBlank(text[k - 1]); ++n) --k;
     if (k > 0 && isQuote(text[k - 1])) --k;
@@ -493,23 +509,18 @@ bool secretAssignmentAt(TextUnits text, size_t at) {
     while (k > 0 && nameEnd - k < kKeyLimit && isKeyUnit(text[k - 1])) --k;
     if (k == nameEnd || !keyNamesSecret(text, k, nameEnd)) return false;
 
-    size_t i = valueStart;
-    for (size_t n = 0; n < 8 && i < text.size && isBlank(text[i]); ++n) ++i;
-    if (i < text.size && isQuote(text[i])) ++i;
     constexpr size_t kValueLimit = 256;
-    const size_t start = i;
     bool letter = false, digit = false;
+    i = start;
     while (i < text.size && i - start < kValueLimit && isValueUnit(text[i])) {
         letter |= kLetters.has(text[i]);
         digit |= isDigit(text[i]);
         ++i;
     }
     const size_t length = i - start;
+    if (!letter || !digit) return false;
     if (length < kValueLimit && i < text.size && !endsValue(text[i])) return false;
     if (length < kValueLimit && !valueStandsAlone(text, i)) return false;
-    if (length < 8 || !letter || !digit) return false;
-    const char16_t first = text[start];
-    if (first == u'/' || first == u'$' || first == u'%' || first == u'~' || first == u'.' || first == u'#') return false;
     for (size_t j = start; j + 3 <= i; ++j)
         if (unitsAre(text, j, u"://")) return false;
     if (unitsAreIgnoringCase(text, start, u"0x")) {

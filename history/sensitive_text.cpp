@@ -67,7 +67,14 @@ constexpr std::array<MarkerSet, 128> kMarkersProbedBy = [] {
 // letter in a marker (one of two, as packed and folded; 0x7F and 0xA0 stand for every unit from
 // 0x80 up when one of those lowers to such a unit). `nextFilter` is false when the markers need
 // more; every letter hit is then checked.
-constexpr size_t kCaseBitProbes = 2, kAsciiProbes = 4, kWideProbes = 2, kNextUnits = 2;
+// The ASCII probes are punctuation and letters common in program text ("_", "=", the k of
+// "token"): a block with a hit there also tests the unit before it, which must be able to come
+// before that probe in one of its markers (up to four per probe, as packed and folded; 0x7F and
+// 0xA0 again stand for the units from 0x80 up that lower to one). A probe that starts a marker
+// takes every unit before it (`prevAll`); `prevFilter` is false when the fold lowers other ASCII
+// units to those units, and every hit is then checked.
+constexpr size_t kCaseBitProbes = 2, kAsciiProbes = 4, kWideProbes = 2, kNextUnits = 2, kPrevUnits = 4;
+constexpr size_t kPrevSlots = kCaseBitProbes + kAsciiProbes;  // the CaseBit probes, then the ASCII ones
 struct MarkerScan {
     std::vector<UnitProbe> probes;
     bool packed = false;
@@ -78,6 +85,10 @@ struct MarkerScan {
     std::array<char16_t, kNextUnits> next{};
     std::array<char16_t, 2> nextWide{};  // 0x7F and 0xA0, or 0 (never a folded byte) for neither
     bool anyWide = false;                // a wide probe or nextWide is in use
+    bool prevFilter = false;
+    std::array<std::array<char16_t, kPrevUnits>, kPrevSlots> prev{};
+    std::array<bool, kPrevSlots> prevAll{};
+    std::array<char16_t, 2> prevWide{};  // as nextWide
 };
 
 // Fills `slots` with `values`, repeating the first; with none, with 0, which a scan stopping at a
@@ -125,6 +136,36 @@ void shapeNextFilter(MarkerScan& scan, Fold fold) {
     scan.nextWide = wide ? std::array<char16_t, 2>{0x7F, 0xA0} : std::array<char16_t, 2>{0, 0};
 }
 
+template <class Fold>
+void shapePrevFilter(MarkerScan& scan, Fold fold) {
+    std::vector<char16_t> units;
+    for (size_t k = 0; k < kPrevSlots; ++k) {
+        const char16_t probe = k < kCaseBitProbes ? scan.caseBits[k] : fold(scan.ascii[k - kCaseBitProbes]);
+        std::vector<char16_t> before;
+        bool all = false;
+        for (MarkerSet set = probe < kMarkersProbedBy.size() ? kMarkersProbedBy[probe] : 0; set != 0;
+             set &= static_cast<MarkerSet>(set - 1)) {
+            const Marker& marker = kMarkers[static_cast<size_t>(__builtin_ctz(set))];
+            const char16_t unit = marker.probe > 0 ? marker.text[marker.probe - 1] : u'\0';
+            // Letters and the space keep their value when packed and folded by bit 5.
+            if ((unit < u'a' || unit > u'z') && unit != u' ') all = true;
+            else if (std::find(before.begin(), before.end(), unit) == before.end()) before.push_back(unit);
+        }
+        // No markers (an unused slot holding 0): no unit before it lets it through.
+        scan.prevAll[k] = all || !fill(scan.prev[k], before);
+        if (!scan.prevAll[k]) units.insert(units.end(), before.begin(), before.end());
+    }
+    bool fits = true, wide = false;
+    for (size_t u = 0; u < 65536 && fits; ++u) {
+        const char16_t folded = fold(static_cast<char16_t>(u));
+        if (std::find(units.begin(), units.end(), folded) == units.end()) continue;
+        if (u >= 0x80) wide = true;
+        else fits = (u | 0x20) == folded;
+    }
+    scan.prevFilter = fits;
+    scan.prevWide = wide ? std::array<char16_t, 2>{0x7F, 0xA0} : std::array<char16_t, 2>{0, 0};
+}
+
 void shapeWide(MarkerScan& scan) {
     const bool wideProbe = std::any_of(scan.probes.begin(), scan.probes.end(), [](const UnitProbe& p) {
         return p.kind == UnitProbe::Kind::Equal && p.value >= 0x80;
@@ -143,6 +184,7 @@ MarkerScan markerScanOf(Fold fold) {
     scan.probes = probesFor(std::move(units));
     shapeForPackedScan(scan);
     shapeNextFilter(scan, fold);
+    shapePrevFilter(scan, fold);
     shapeWide(scan);
     return scan;
 }
@@ -204,6 +246,13 @@ std::optional<TextBlockScan> packedScan(TextUnits text, const MarkerScan& scan, 
     for (size_t k = 0; k < kNextUnits; ++k) next[k] = _mm_set1_epi8(static_cast<char>(scan.next[k]));
     for (size_t k = 0; k < 2; ++k) next[kNextUnits + k] = _mm_set1_epi8(static_cast<char>(scan.nextWide[k]));
     const size_t nextTests = kWide ? kNextUnits + 2 : kNextUnits;
+    __m128i prev[kPrevSlots][kPrevUnits], prevWide[2];
+    bool prevAllBits[kPrevSlots];
+    for (size_t k = 0; k < kPrevSlots; ++k) {
+        for (size_t j = 0; j < kPrevUnits; ++j) prev[k][j] = _mm_set1_epi8(static_cast<char>(scan.prev[k][j]));
+        prevAllBits[k] = !scan.prevFilter || scan.prevAll[k];
+    }
+    for (size_t k = 0; k < 2; ++k) prevWide[k] = _mm_set1_epi8(static_cast<char>(scan.prevWide[k]));
     const __m128i bit5 = _mm_set1_epi8(0x20), zero = _mm_setzero_si128();
     // The units the secret shapes are found through, as they are in the text, in two ranges and two
     // more: "-" to ":" (the digits among them) and "=" to "A", then "_" and "~". The few others in
@@ -214,6 +263,7 @@ std::optional<TextBlockScan> packedScan(TextUnits text, const MarkerScan& scan, 
     // The last lane's next unit is in the following block: its letters are always checked.
     const __m128i unfiltered = scan.nextFilter ? _mm_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1)
                                                : _mm_set1_epi8(-1);
+    __m128i lastFolded = bit5;  // the block before the first: blanks, before no marker
     size_t i = 0;
     for (; i + 16 <= text.size; i += 16) {
         const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.bytes + 2 * i));
@@ -225,8 +275,11 @@ std::optional<TextBlockScan> packedScan(TextUnits text, const MarkerScan& scan, 
         const __m128i following = _mm_srli_si128(folded, 1);
         __m128i nextFits = unfiltered;
         for (size_t k = 0; k < nextTests; ++k) nextFits = _mm_or_si128(nextFits, _mm_cmpeq_epi8(following, next[k]));
-        __m128i hits = _mm_and_si128(letters, nextFits);
-        for (size_t k = 0; k < kAsciiProbes; ++k) hits = _mm_or_si128(hits, _mm_cmpeq_epi8(packed, ascii[k]));
+        __m128i anyProbed = _mm_and_si128(letters, nextFits);
+        for (size_t k = 0; k < kAsciiProbes; ++k) anyProbed = _mm_or_si128(anyProbed, _mm_cmpeq_epi8(packed, ascii[k]));
+        const __m128i lastBlock = lastFolded;
+        lastFolded = folded;
+        __m128i hits = zero;
         const __m128i fromDash = _mm_sub_epi8(packed, dash), fromEquals = _mm_sub_epi8(packed, equals);
         const __m128i inRanges = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(fromDash, dashToColon), fromDash),
                                               _mm_cmpeq_epi8(_mm_min_epu8(fromEquals, equalsToA), fromEquals));
@@ -239,8 +292,27 @@ std::optional<TextBlockScan> packedScan(TextUnits text, const MarkerScan& scan, 
         }
         unsigned hitBits = unsigned(_mm_movemask_epi8(hits));
         unsigned anchorBits = unsigned(_mm_movemask_epi8(anchors));
+        const unsigned probedBits = unsigned(_mm_movemask_epi8(anyProbed));
         const unsigned nulBits = kStopAtNul ? unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(packed, zero))) : 0u;
-        if ((hitBits | anchorBits | nulBits) == 0) continue;
+        if ((hitBits | anchorBits | probedBits | nulBits) == 0) continue;
+        // Only the probes hit in a block pay for telling them apart and for the units before them.
+        const __m128i before = _mm_or_si128(_mm_slli_si128(folded, 1), _mm_srli_si128(lastBlock, 15));
+        unsigned unsorted = probedBits;  // a lane matches one probe (repeats test the same)
+        for (size_t k = 0; k < kPrevSlots && unsorted != 0; ++k) {
+            const __m128i probed = k < kCaseBitProbes
+                                       ? _mm_and_si128(_mm_cmpeq_epi8(folded, caseBits[k]), nextFits)
+                                       : _mm_cmpeq_epi8(packed, ascii[k - kCaseBitProbes]);
+            const unsigned bits = unsigned(_mm_movemask_epi8(probed));
+            if (bits == 0) continue;
+            unsorted &= ~bits;
+            if (prevAllBits[k]) {
+                hitBits |= bits;
+                continue;
+            }
+            __m128i fits = _mm_or_si128(_mm_cmpeq_epi8(before, prevWide[0]), _mm_cmpeq_epi8(before, prevWide[1]));
+            for (size_t j = 0; j < kPrevUnits; ++j) fits = _mm_or_si128(fits, _mm_cmpeq_epi8(before, prev[k][j]));
+            hitBits |= unsigned(_mm_movemask_epi8(_mm_and_si128(probed, fits)));
+        }
         const unsigned nulAt = nulBits != 0 ? unsigned(__builtin_ctz(nulBits)) : 16u;
         hitBits &= (1u << nulAt) - 1u;
         anchorBits &= (1u << nulAt) - 1u;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -68,6 +69,27 @@ TEST(SensitiveText, LoweredThroughTheTableInPlace) {
     EXPECT_TRUE(isSensitiveLoweredText(textUnitsOf(u"my API_\u212AEY here"), lower));
     EXPECT_FALSE(isSensitiveText(u"my API_\u212AEY here"));  // Smart Paste folds A-Z only
     EXPECT_FALSE(isSensitiveLoweredText(textUnitsOf(u"an ordinary sentence without secrets"), lower));
+}
+
+// The unit before a marker's "-" is read lowered too, also when it ends the block before: the
+// Kelvin sign lowers to k, so "s\u212A-" holds "sk-" in every position.
+TEST(SensitiveText, TheUnitBeforeAProbeIsLoweredThroughTheTable) {
+    const LowerCaseTable& lower = portableLowerCaseTable();
+    const std::u16string filler(40, u'w');
+    for (size_t at = 0; at <= 33; ++at) {
+        SCOPED_TRACE(testing::Message() << "at " << at);
+        std::u16string text = filler;
+        text.insert(at, u"s\u212A-");
+        EXPECT_TRUE(isSensitiveLoweredText(textUnitsOf(text), lower));
+        const std::vector<uint8_t> block = [&] {
+            std::vector<uint8_t> bytes(text.size() * 2);
+            std::memcpy(bytes.data(), text.data(), bytes.size());
+            return bytes;
+        }();
+        EXPECT_TRUE(scanTextBlock(block.data(), text.size(), lower).sensitive);
+        text[at + 1] = u'\u212B';  // the Angstrom sign lowers to no k
+        EXPECT_FALSE(isSensitiveLoweredText(textUnitsOf(text), lower));
+    }
 }
 
 // Smart Paste's form folds A-Z only and reads the text as it is: each marker, in any ASCII case,
