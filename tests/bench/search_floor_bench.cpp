@@ -5,6 +5,7 @@
 #include "history/clip_blocks.h"
 #include "history/clip_history.h"
 #include "history/clip_list.h"
+#include "tests/bench/ratio_reporter.h"
 #include "tests/support/portable_capture_services.h"
 
 #include <benchmark/benchmark.h>
@@ -70,33 +71,11 @@ void BM_MemchrFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_MemchrFloor)->Unit(benchmark::kMillisecond);
 
-// The usual console table, keeping each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.iterations > 0) seconds_[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
-    }
-    void printRatios() const {
-        const auto floor = seconds_.find("BM_MemchrFloor");
-        if (floor == seconds_.end()) return;
-        for (const auto& [name, seconds] : seconds_) {
-            if (name == floor->first) continue;
-            std::printf("%-34s %8.3f ms   floor (memchr) %7.3f ms   ratio %5.2f (goal <= 2)\n", name.c_str(),
-                        seconds * 1e3, floor->second * 1e3, seconds / floor->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter("BM_MemchrFloor", "%-34s %8.3f ms   floor (memchr) %7.3f ms   ratio %5.2f (goal <= 2)\n", 1e3);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();

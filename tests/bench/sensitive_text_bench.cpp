@@ -8,6 +8,7 @@
 #include "base/ascii_lower.h"
 #include "history/secret_shapes.h"
 #include "history/sensitive_text.h"
+#include "tests/bench/ratio_reporter.h"
 #include "tests/support/portable_capture_services.h"
 
 #include <benchmark/benchmark.h>
@@ -84,27 +85,6 @@ void BM_MemchrFloor(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(std::memchr(block.data(), 0xFF, block.size()));
 }
 BENCHMARK(BM_MemchrFloor)->Unit(benchmark::kMicrosecond);
-
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.iterations > 0) seconds_[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
-    }
-    void printRatios() const {
-        const auto floor = seconds_.find("BM_MemchrFloor");
-        if (floor == seconds_.end()) return;
-        for (const auto& [name, seconds] : seconds_) {
-            if (name == floor->first) continue;
-            std::printf("%-30s %8.1f us for 131,071 units   floor (memchr) %6.1f us   ratio %6.2f\n", name.c_str(),
-                        seconds * 1e6, floor->second * 1e6, seconds / floor->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> seconds_;
-};
 
 // UTF-8 to UTF-16; a byte that starts no valid sequence becomes U+FFFD.
 std::u16string utf16Of(const std::string& line) {
@@ -231,7 +211,7 @@ int main(int argc, char** argv) {
         reportOrdinaryText("Headers under /usr/include", headerFiles(), 1000, "goal <= 1 per 1000");
     }
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    RatioReporter reporter("BM_MemchrFloor", "%-30s %8.1f us for 131,071 units   floor (memchr) %6.1f us   ratio %6.2f\n", 1e6);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.printRatios();
     benchmark::Shutdown();
