@@ -19,8 +19,10 @@ struct PaintTargetAccess {
 
 namespace {
 
-// Labels of at least this many units are kept (see drawLabel).
+// Labels of at least this many units are kept (see drawLabel), and so are labels of this weight
+// or heavier at any length: Wine draws a semibold "Segoe UI" face some 100 us a label.
 constexpr size_t kKeptLabelUnits = 32;
+constexpr int32_t kKeptLabelWeight = 600;
 
 // What every kept drawing is keyed on: where it lies and the colour under it.
 KeptDrawing keptAt(uint32_t under, PixelRect area, POINT origin) {
@@ -140,12 +142,13 @@ void drawLabel(PaintTarget target, std::u16string_view text, int32_t x, int32_t 
     const HFONT font = labelFont(box.fontHeight, weight);
     if (!font) return;
     FrameSurface* frame = frameSurfaceFor(dc);
-    // A long text costs tens of microseconds to lay out and cut with an ellipsis: over one known
-    // colour it is kept and copied like a box. Short ones cost about what a copy does.
+    // A long text costs tens of microseconds to lay out and cut with an ellipsis, a heavy one as
+    // much to draw: over one known colour it is kept and copied like a box. Other short ones cost
+    // about what a copy does.
     std::optional<KeptDrawing> kept;
     if (frame) {
         const PixelRect area{box.left, box.top, box.right, box.bottom};  // DrawTextW clips to it
-        if (frame->keepsDrawings() && text.size() >= kKeptLabelUnits)
+        if (frame->keepsDrawings() && (text.size() >= kKeptLabelUnits || weight >= kKeptLabelWeight))
             if (const std::optional<uint32_t> under = uniformColourUnder(frame->knownColours(), area))
                 kept = labelDrawing(text, box.fontHeight, weight, colour, alignment, *under, area, frame->deviceOrigin());
         noteDrawn(frame->knownColours(), area);

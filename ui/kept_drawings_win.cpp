@@ -88,11 +88,12 @@ struct DrawingAtlas {
         shelves.clear();
         shelvesBottom = 0;
     }
-    // As large as the frame, which holds every drawing of a frame at the program's usual sizes,
-    // but no larger than 2048 x 1280 (10 MB at 32 bits) for a window spread over a large screen,
-    // whose larger boxes are then simply drawn.
+    // As wide as the frame and twice as tall, which holds every drawing of a frame at the
+    // program's usual sizes (labels lie over the cards, which are kept too, and shelves leave
+    // gaps), but no larger than 2048 x 1280 (10 MB at 32 bits) for a window spread over a large
+    // screen, whose larger boxes are then simply drawn.
     int32_t atlasWidth() const { return width < 2048 ? width : 2048; }
-    int32_t atlasHeight() const { return height < 1280 ? height : 1280; }
+    int32_t atlasHeight() const { return height < 640 ? 2 * height : 1280; }
 };
 DrawingAtlas gAtlas;
 

@@ -401,6 +401,37 @@ TEST_F(Primitives, ABoxOverPixelsDrawnOtherwiseIsDrawnAfresh) {
     releaseKeptDrawings();
 }
 
+// A semibold label is kept however short it is (Wine draws that face slowly), and its copy lands
+// as the label drawn afresh would; a short label of normal weight is simply drawn each time.
+TEST_F(Primitives, ShortSemiboldLabelsAreKeptAndCopiedAsDrawn) {
+    struct Case {
+        int32_t weight;
+        size_t kept;
+    };
+    for (const Case c : {Case{600, 1}, Case{700, 1}, Case{500, 0}, Case{400, 0}}) {
+        SCOPED_TRACE(testing::Message() << "weight " << c.weight);
+        auto frame = [&](ReadableBitmap& bitmap) {
+            bitmap.fill(kWhite);
+            SetViewportOrgEx(bitmap.dc(), 80, 0, nullptr);
+            const FrameSurface surface(bitmap.dc(), kWhite, 600, 200);
+            drawLabel(bitmap.target(), u"Recent clips", 0, 10, 200, 30, 14, 0x000000, c.weight, Align::Left);
+            return pixelsOf(bitmap, 600, 200);
+        };
+        ReadableBitmap first(600, 200), second(600, 200), alone(600, 200);
+        releaseKeptDrawings();
+        const std::vector<uint32_t> drawn = frame(first);
+        EXPECT_EQ(keptDrawingCount(), c.kept);
+        alone.fill(kWhite);
+        SetViewportOrgEx(alone.dc(), 80, 0, nullptr);
+        drawLabel(alone.target(), u"Recent clips", 0, 10, 200, 30, 14, 0x000000, c.weight, Align::Left);
+        const std::vector<uint32_t> expected = pixelsOf(alone, 600, 200);
+        EXPECT_TRUE(drawn == expected);
+        EXPECT_TRUE(frame(second) == expected);
+        EXPECT_EQ(keptDrawingCount(), c.kept);  // the second frame copied it
+    }
+    releaseKeptDrawings();
+}
+
 // Under a clip region a box is neither kept nor copied: the frame draws what it would draw with
 // nothing kept, and a later frame without the clip shows the box whole.
 TEST_F(Primitives, UnderAClipRegionBoxesAreDrawnAfresh) {
