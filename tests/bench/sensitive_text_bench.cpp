@@ -10,6 +10,7 @@
 #include "history/sensitive_text.h"
 #include "tests/bench/ratio_reporter.h"
 #include "tests/support/portable_capture_services.h"
+#include "tests/support/secret_samples.h"
 
 #include <benchmark/benchmark.h>
 
@@ -116,13 +117,6 @@ std::u16string utf16Of(const std::string& line) {
     return out;
 }
 
-bool holdsMarker(const std::u16string& text) {
-    const std::u16string lowered = asciiLower(text);
-    for (std::u16string_view m : {u"password=", u"password:", u"api_key", u"bearer ", u"private key", u"sk-", u"ghp_",
-                                  u"akia", u"secret=", u"access_token=", u"refresh_token="})
-        if (lowered.find(m) != std::u16string::npos) return true;
-    return false;
-}
 
 std::string printable(const std::u16string& text) {
     std::string out;

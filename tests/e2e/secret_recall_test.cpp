@@ -6,6 +6,7 @@
 // can tell from other text; the recall is printed for the record and the goals are asserted.
 #include "e2e/clipboard_user_win.h"
 #include "support/clipboard_blocks.h"
+#include "support/secret_samples.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,6 @@
 
 namespace {
 
-std::u16string cycle(std::u16string_view pattern, size_t length) {
-    std::u16string out;
-    while (out.size() < length) out += pattern;
-    out.resize(length);
-    return out;
-}
 
 std::u16string base64(const std::u16string& ascii) {
     static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

@@ -7,6 +7,7 @@
 #include "history/secret_shapes.h"
 #include "history/sensitive_text.h"
 #include "tests/support/portable_capture_services.h"
+#include "tests/support/secret_samples.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -48,12 +49,6 @@ const std::u16string kAlphabets[] = {
     u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/=",
 };
 
-bool holdsMarker(std::u16string folded) {
-    for (std::u16string_view m : {u"password=", u"password:", u"api_key", u"bearer ", u"private key", u"sk-", u"ghp_",
-                                  u"akia", u"secret=", u"access_token=", u"refresh_token="})
-        if (folded.find(m) != std::u16string::npos) return true;
-    return false;
-}
 
 std::u16string textFrom(FuzzedDataProvider& data) {
     std::u16string text;

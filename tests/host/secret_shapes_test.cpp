@@ -6,6 +6,7 @@
 #include "base/ascii_lower.h"
 
 #include "tests/support/portable_capture_services.h"
+#include "tests/support/secret_samples.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,6 @@
 
 namespace {
 
-std::u16string cycle(std::u16string_view pattern, size_t length) {
-    std::u16string out;
-    while (out.size() < length) out += pattern;
-    out.resize(length);
-    return out;
-}
 
 std::string printable(const std::u16string& text) {
     std::string out;
@@ -29,14 +24,6 @@ std::string printable(const std::u16string& text) {
     return out;
 }
 
-// The short markers, said the slow way: A-Z folded, then searched for anywhere.
-bool holdsMarker(const std::u16string& text) {
-    const std::u16string lowered = asciiLower(text);
-    for (std::u16string_view m : {u"password=", u"password:", u"api_key", u"bearer ", u"private key", u"sk-", u"ghp_",
-                                  u"akia", u"secret=", u"access_token=", u"refresh_token="})
-        if (lowered.find(m) != std::u16string::npos) return true;
-    return false;
-}
 
 struct ShapeRow {
     std::u16string text;
