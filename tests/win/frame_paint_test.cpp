@@ -10,6 +10,7 @@
 #include "settings/palette.h"
 #include "settings/palette_win.h"
 #include "settings/preferences.h"
+#include "support/long_text_clips.h"
 #include "support/readable_bitmap_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/draw_geometry.h"
@@ -325,17 +326,7 @@ TEST_F(Primitives, FramesFromKeptFontsMatchFramesFromFreshOnes) {
 // (the Clipboard page with rows of long texts), in both rail shapes, with hover, selection and
 // pressed looks, at 96 and 144 DPI.
 TEST_F(Primitives, FramesFromKeptDrawingsMatchFramesDrawnAfresh) {
-    clearClips(gClipHistory);
-    for (int i = 0; i < 7; ++i) {
-        ClipEntry entry;
-        entry.format = kClipFormatUnicodeText;
-        entry.kindLabel = u"Text";
-        entry.preview = u"Clip " + std::u16string(1, char16_t(u'A' + i)) +
-                        u": a text long enough to be cut with an ellipsis in its row, and then some more words";
-        entry.payload.assign((entry.preview.size() + 1) * 2, 0);
-        entry.payload[0] = static_cast<uint8_t>(i);
-        ASSERT_EQ(addClip(gClipHistory, std::move(entry)), AddClipResult::Added);
-    }
+    ASSERT_TRUE(fillWithLongTextClips(7));
     struct Step {
         int dpi;
         int32_t page;

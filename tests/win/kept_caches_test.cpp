@@ -9,6 +9,7 @@
 #include "settings/palette.h"
 #include "settings/preferences.h"
 #include "support/clipboard_probe_win.h"
+#include "support/long_text_clips.h"
 #include "support/readable_bitmap_win.h"
 #include "tools/qr_view_win.h"
 #include "ui/draw_cache_win.h"
@@ -171,17 +172,7 @@ class KeptCaches : public testing::Test {
 protected:
     void SetUp() override {
         gdiplus();
-        clearClips(gClipHistory);
-        for (int i = 0; i < 7; ++i) {
-            ClipEntry entry;
-            entry.format = kClipFormatUnicodeText;
-            entry.kindLabel = u"Text";
-            entry.preview = u"Clip " + std::u16string(1, char16_t(u'A' + i)) +
-                            u": a text long enough to be cut with an ellipsis in its row, and then some more words";
-            entry.payload.assign((entry.preview.size() + 1) * 2, 0);
-            entry.payload[0] = static_cast<uint8_t>(i);
-            ASSERT_EQ(addClip(gClipHistory, std::move(entry)), AddClipResult::Added);
-        }
+        ASSERT_TRUE(fillWithLongTextClips(7));
     }
     void TearDown() override {
         discardQr();
