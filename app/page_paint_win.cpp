@@ -10,7 +10,6 @@
 #include "tools/qr_view_win.h"
 #include "tools/tool_pages.h"
 #include "ui/draw_win.h"
-#include "ui/hit_list.h"
 #include "ui/layout_scale.h"
 #include "ui/widgets_win.h"
 
@@ -87,9 +86,7 @@ void paintPageHeader(PaintTarget target, std::u16string_view title, std::u16stri
     fillRoundRect(target, 22, 108, 3, 74, 1, gPalette.accent, kNoBorder);
     // The card's texts change with the page's state (the picked colour), so screen readers get them
     // from here, as drawn.
-    drawLabel(target, title, 39, 99, 397, 39, 22, gPalette.text, kSemibold, Align::Left);
-    addShownText({39, 99, 39 + 397, 99 + 39}, title);
-    drawLabel(target, subtitle, 39, 147, 459, 33, 14, gPalette.mutedText, kNormal, Align::Left);
-    addShownText({39, 147, 39 + 459, 147 + 33}, subtitle);
+    drawShownLabel(target, title, 39, 99, 397, 39, 22, gPalette.text, kSemibold, Align::Left);
+    drawShownLabel(target, subtitle, 39, 147, 459, 33, 14, gPalette.mutedText, kNormal, Align::Left);
     drawPageIcon(target, currentPage, toPixels(stretchX(469)), toPixels(104), toPixels(24));
 }

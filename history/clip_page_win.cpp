@@ -61,16 +61,16 @@ void drawHeaderAndState(PaintTarget target) {
     relabelLastHitRegion(kSmartPasteHitLabel);
 
     fillRoundRect(target, 22, 69, 494, 76, 6, gPalette.surface, kNoBorder);
-    drawLabel(target, historyStateTitle(gCapture.historyOn), 38, 77, 217, 28, 16, gPalette.text, kSemibold, Align::Left);
-    drawLabel(target, historyStateNote(gCapture.historyOn), 38, 105, 227, 25, 13, gPalette.mutedText, kMedium, Align::Left);
+    drawShownLabel(target, historyStateTitle(gCapture.historyOn), 38, 77, 217, 28, 16, gPalette.text, kSemibold, Align::Left);
+    drawShownLabel(target, historyStateNote(gCapture.historyOn), 38, 105, 227, 25, 13, gPalette.mutedText, kMedium, Align::Left);
     drawPushButton(target, cmd::toggleHistory, historyToggleCaption(gCapture.historyOn), 280, 89, 98, 36, !gCapture.historyOn);
     drawPushButton(target, cmd::historyOptions, kOptionsCaption, 386, 89, 116, 36, false);
 
     fillRoundRect(target, 22, 162, 354, 39, 5, gPalette.surface, static_cast<int32_t>(gPalette.border));
     if (gList.searchText.empty())
-        drawLabel(target, kSearchPlaceholder, 34, 162, 328, 39, 14, gPalette.mutedText, kMedium, Align::Left);
+        drawShownLabel(target, kSearchPlaceholder, 34, 162, 328, 39, 14, gPalette.mutedText, kMedium, Align::Left);
     else
-        drawLabel(target, gList.searchText, 34, 162, 328, 39, 14, gPalette.text, kMedium, Align::Left);
+        drawShownLabel(target, gList.searchText, 34, 162, 328, 39, 14, gPalette.text, kMedium, Align::Left);
     drawPushButton(target, cmd::togglePasteBack, pasteModeCaption(gPasteBack.pasteBackOn), 385, 162, 131, 39, false);
 }
 
@@ -96,14 +96,14 @@ void drawRow(PaintTarget target, int32_t row, const ClipEntry& entry) {
 void drawEmptyState(PaintTarget target) {
     const bool searching = !gList.searchText.empty();
     drawPageIcon(target, 0, toPixels(gLayout.contentWidth / 2 - 16), toPixels(282), toPixels(32));
-    drawLabel(target, emptyTitle(searching), 32, 330, 474, 36, 19, gPalette.text, kSemibold, Align::Centre);
-    drawLabel(target, emptyHint(searching, gCapture.historyOn), 32, 368, 474, 32, 14, gPalette.mutedText, kNormal, Align::Centre);
-    drawLabel(target, kEmptyNote, 32, 402, 474, 30, 14, gPalette.mutedText, kNormal, Align::Centre);
+    drawShownLabel(target, emptyTitle(searching), 32, 330, 474, 36, 19, gPalette.text, kSemibold, Align::Centre);
+    drawShownLabel(target, emptyHint(searching, gCapture.historyOn), 32, 368, 474, 32, 14, gPalette.mutedText, kNormal, Align::Centre);
+    drawShownLabel(target, kEmptyNote, 32, 402, 474, 30, 14, gPalette.mutedText, kNormal, Align::Centre);
 }
 
 void drawPaging(PaintTarget target, int32_t count) {
     if (gList.listPage > 0) drawPushButton(target, cmd::previousListPage, kPreviousCaption, 22, 524, 111, 34, false);
-    drawLabel(target, listPositionText(gList.listPage, count), 165, 524, 210, 34, 14, gPalette.mutedText, kMedium, Align::Centre);
+    drawShownLabel(target, listPositionText(gList.listPage, count), 165, 524, 210, 34, 14, gPalette.mutedText, kMedium, Align::Centre);
     if ((int64_t(gList.listPage) + 1) * kRowsPerListPage < count)
         drawPushButton(target, cmd::nextListPage, kNextCaption, 405, 524, 111, 34, false);
 }
@@ -118,8 +118,8 @@ void paintClipboardPage(PaintTarget target) {
     gList.listPage = clampListPage(gList.listPage, count);
 
     if (count > 0) {
-        drawLabel(target, listHeaderText(!gList.searchText.empty()), 23, 210, 340, 30, 14, gPalette.text, kSemibold, Align::Left);
-        drawLabel(target, clipCountText(count), 372, 210, 144, 30, 13, gPalette.mutedText, kMedium, Align::Right);
+        drawShownLabel(target, listHeaderText(!gList.searchText.empty()), 23, 210, 340, 30, 14, gPalette.text, kSemibold, Align::Left);
+        drawShownLabel(target, clipCountText(count), 372, 210, 144, 30, 13, gPalette.mutedText, kMedium, Align::Right);
         for (int32_t r = 0; r < kRowsPerListPage; ++r) {
             const int32_t k = gList.listPage * kRowsPerListPage + r;
             if (k >= count) break;

@@ -18,24 +18,17 @@ std::u16string_view stateText() {
     return gNotebook.savedNoteUnreadable ? u"Saved note unreadable" : u"Private note";
 }
 
-// Drawn, and recorded for screen readers, which read the page's texts in this order.
-void shownLabel(PaintTarget target, std::u16string_view text, int32_t x, int32_t y, int32_t w, int32_t h, int32_t size,
-                uint32_t colour, int32_t weight, Align align) {
-    drawLabel(target, text, x, y, w, h, size, colour, weight, align);
-    addShownText({x, y, x + w, y + h}, text);
-}
-
 }  // namespace
 
 void paintNotebookPage(PaintTarget target) {
     drawLabel(target, u"Notebook", 22, 10, 320, 44, 26, gPalette.text, 600, Align::Left);
-    shownLabel(target, stateText(), 327, 10, 189, 44, 14, gPalette.mutedText, 500, Align::Right);
-    shownLabel(target, u"Save your note to keep it after closing.", 22, 60, 494, 32, 14, gPalette.mutedText, 500,
+    drawShownLabel(target, stateText(), 327, 10, 189, 44, 14, gPalette.mutedText, 500, Align::Right);
+    drawShownLabel(target, u"Save your note to keep it after closing.", 22, 60, 494, 32, 14, gPalette.mutedText, 500,
                Align::Left);
     // The edit control lies inside this card.
     fillRoundRect(target, 22, 109, 494, 346, 8, gPalette.surface, static_cast<int32_t>(gPalette.border));
     if (!gNotebook.noteEditor)
-        shownLabel(target, u"Notebook editor unavailable.", 40, 250, 450, 150, 14, gPalette.text, 500, Align::Left);
+        drawShownLabel(target, u"Notebook editor unavailable.", 40, 250, 450, 150, 14, gPalette.text, 500, Align::Left);
     const std::u16string counter = noteCounterText(gNotebook.noteText.size());
     drawCaption(target, counter, 26, 468, 220, gPalette.mutedText);
     addShownText({26, 468, 26 + 220, 468 + 22}, counter);  // drawCaption's box

@@ -13,6 +13,7 @@
 #include "ui/hit_list.h"
 #include "ui/interaction_state.h"
 #include "ui/widget_looks.h"
+#include "ui/widgets_win.h"
 
 #include <string>
 
@@ -53,8 +54,8 @@ void drawRailBars(PaintTarget target, const RailGeometry& rail, int32_t y) {
 void drawHotKeyHint(PaintTarget target, const RailGeometry& rail) {
     const RailHint hint = railHotKeyHint(gHotKey);
     const RailTextBox box = railLabelBoxes(rail).hint;
-    drawLabel(target, hint.action, box.x, rail.B - 233, box.w, 23, 13, gPalette.mutedText, 500, Align::Left);
-    drawLabel(target, hint.caption, box.x, rail.B - 208, box.w, 24, 14, gPalette.text, 550, Align::Left);
+    drawShownLabel(target, hint.action, box.x, rail.B - 233, box.w, 23, 13, gPalette.mutedText, 500, Align::Left);
+    drawShownLabel(target, hint.caption, box.x, rail.B - 208, box.w, 24, 14, gPalette.text, 550, Align::Left);
 }
 
 }  // namespace

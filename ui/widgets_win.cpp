@@ -32,6 +32,12 @@ void drawPushButton(PaintTarget target, int32_t id, std::u16string_view label, i
     drawLabel(target, label, x + 4, y + look.textOffsetY, w - 8, h, 14, look.textColour, 450, Align::Centre);
 }
 
+void drawShownLabel(PaintTarget target, std::u16string_view text, int32_t x, int32_t y, int32_t w, int32_t h,
+                    int32_t size, uint32_t colour, int32_t weight, Align alignment) {
+    drawLabel(target, text, x, y, w, h, size, colour, weight, alignment);
+    addShownText({x, y, x + w, y + h}, text);
+}
+
 void drawStatusLine(PaintTarget target, std::u16string_view hint) {
     gHitList.statusLineHint.assign(hint);
     drawLabel(target, statusLineText(statusText, hint), 20, 568, 498, 32, 12, gPalette.mutedText, 500, Align::Centre);

@@ -14,5 +14,9 @@ void drawSettingRow(PaintTarget target, int32_t id, int32_t y, std::u16string_vi
 // A push button; primary takes the accent-coloured form.
 void drawPushButton(PaintTarget target, int32_t id, std::u16string_view label, int32_t x, int32_t y, int32_t w, int32_t h,
                     bool primary);
+// A label screen readers read too: drawn, and recorded as a shown text in the same box, so they
+// read the page's texts in the order they are drawn.
+void drawShownLabel(PaintTarget target, std::u16string_view text, int32_t x, int32_t y, int32_t w, int32_t h,
+                    int32_t size, uint32_t colour, int32_t weight, Align alignment);
 // The status line at the foot of the page: statusText, or the page's hint while it is empty.
 void drawStatusLine(PaintTarget target, std::u16string_view hint);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ std::vector<std::wstring> textsOf(const std::vector<AccessibleChild>& children) 
     return texts;
 }
 
+// The rail's two lines under its page items, while the shortcut is registered.
+const std::wstring kRailHint[] = {L"Show clipboard", L"Ctrl + Alt + V"};
+
 // Waits until the window's texts read exactly `expected`; the last ones read otherwise.
 bool textsRead(HWND window, const std::vector<std::wstring>& expected, std::vector<std::wstring>* last = nullptr) {
     std::vector<std::wstring> now;
@@ -70,7 +74,9 @@ TEST(Accessible, PageTitleAndStatusLineAreReadOnlyTexts) {
     }));
     SCOPED_TRACE(testing::Message() << "children: " << testing::PrintToString(describeChildren(children)));
 
-    const AccessibleChild& title = children[children.size() - 2];
+    const auto titleAt = std::find_if(children.begin(), children.end(), isText);
+    ASSERT_NE(titleAt, children.end());
+    const AccessibleChild& title = *titleAt;
     const AccessibleChild& status = children.back();
     EXPECT_EQ(title.name, L"Clipboard");
     EXPECT_TRUE(isText(title));
@@ -78,8 +84,8 @@ TEST(Accessible, PageTitleAndStatusLineAreReadOnlyTexts) {
     // What the status line shows: the page's hint, there being no message yet.
     EXPECT_EQ(status.name, L"Ctrl + Shift + V   Smart Paste      \u2022      Ctrl + 1\u20139   Use clip");
     EXPECT_EQ(status.childId, static_cast<LONG>(children.size()));
-    // Everything before the two texts is a clickable region, never text.
-    for (size_t i = 0; i + 2 < children.size(); ++i) EXPECT_FALSE(isText(children[i])) << i;
+    // Everything before the title is a clickable region, never text; everything from it on is text.
+    for (auto it = children.begin(); it != children.end(); ++it) EXPECT_EQ(isText(*it), it >= titleAt) << it->childId;
 
     // Both texts lie inside the client area, in screen pixels.
     const RECT client = clientOnScreen(app.window);
@@ -110,7 +116,7 @@ TEST(AccessibleFrame, RailRegionsInPaintOrderWithTheShownPageSelected) {
     }));
     SCOPED_TRACE(testing::Message() << "children: " << testing::PrintToString(describeChildren(children)));
 
-    // The rail comes after the page content, top to bottom in paint order, then the two texts.
+    // The rail comes after the page content, top to bottom in paint order, then the texts.
     // At 980 x 614 and 96 DPI the rail is 196 wide and its items span x 7 .. 189.
     const struct {
         const wchar_t* name;
@@ -122,7 +128,11 @@ TEST(AccessibleFrame, RailRegionsInPaintOrderWithTheShownPageSelected) {
         {L"Text tools", ROLE_SYSTEM_PAGETAB, 187},  {L"Setup", ROLE_SYSTEM_PAGETAB, 513},
         {L"Actions   F10", ROLE_SYSTEM_PUSHBUTTON, 465}, {L"Settings   F2", ROLE_SYSTEM_PUSHBUTTON, 560},
     };
-    const size_t first = children.size() - 2 - std::size(rail);
+    const auto titleAt = std::find_if(children.begin(), children.end(), isText);
+    ASSERT_NE(titleAt, children.end());
+    const auto titleIndex = static_cast<size_t>(titleAt - children.begin());
+    ASSERT_GE(titleIndex, std::size(rail));
+    const size_t first = titleIndex - std::size(rail);
     const POINT origin = clientOrigin(app.window);
     for (size_t i = 0; i < std::size(rail); ++i) {
         const AccessibleChild& child = children[first + i];
@@ -137,7 +147,7 @@ TEST(AccessibleFrame, RailRegionsInPaintOrderWithTheShownPageSelected) {
         EXPECT_EQ(child.location.bottom, origin.y + rail[i].top + 40);
     }
     EXPECT_EQ(pageTitle(children), L"Clipboard");
-    for (size_t i = 0; i + 2 < children.size(); ++i) EXPECT_FALSE(isText(children[i])) << i;
+    for (size_t i = 0; i < children.size(); ++i) EXPECT_EQ(isText(children[i]), i >= titleIndex) << i;
     EXPECT_EQ(app.close(), 0u);
 }
 
@@ -252,16 +262,21 @@ TEST(AccessibleTexts, NotebookStateHintAndCounterAreReadInPaintOrder) {
     const std::wstring hint = L"Save your note to keep it after closing.";
     const std::wstring pageHint = L"One saved note \u2022 encrypted with your Windows account";
     std::vector<std::wstring> last;
-    EXPECT_TRUE(textsRead(app.window, {L"Notebook", L"Private note", hint, L"0 / 4096", pageHint}, &last))
+    EXPECT_TRUE(textsRead(app.window, {L"Notebook", L"Private note", hint, L"0 / 4096", kRailHint[0], kRailHint[1], pageHint},
+                          &last))
         << testing::PrintToString(last);
 
-    // Every text comes after every element, and lies below the one before it or beside it.
+    // Every text comes after every element, and each of the page's lies below the one before it or
+    // beside it.
     const std::vector<AccessibleChild> children = readAccessibleChildren(app.window);
+    const AccessibleChild* tab = childNamed(children, L"Notebook", ROLE_SYSTEM_PAGETAB);
+    ASSERT_NE(tab, nullptr);
     bool inTexts = false;
     const AccessibleChild* previous = nullptr;
     for (const AccessibleChild& child : children) {
         if (isText(child)) {
             inTexts = true;
+            if (child.location.left < tab->location.right) continue;  // the rail's, painted after the page
             if (previous) {
                 EXPECT_LE(previous->location.top, child.location.top) << testing::PrintToString(child.name);
             }
@@ -279,7 +294,9 @@ TEST(AccessibleTexts, NotebookStateHintAndCounterAreReadInPaintOrder) {
                info.hwndFocus != app.window;
     }));
     typeText(L"abc");
-    EXPECT_TRUE(textsRead(app.window, {L"Notebook", L"Unsaved changes", hint, L"3 / 4096", L"Unsaved changes"}, &last))
+    EXPECT_TRUE(textsRead(app.window,
+                          {L"Notebook", L"Unsaved changes", hint, L"3 / 4096", kRailHint[0], kRailHint[1], L"Unsaved changes"},
+                          &last))
         << testing::PrintToString(last);
 
     PostMessageW(app.window, WM_CLOSE, 0, 0);
@@ -287,6 +304,47 @@ TEST(AccessibleTexts, NotebookStateHintAndCounterAreReadInPaintOrder) {
     ASSERT_NE(box, nullptr);
     ASSERT_TRUE(answerMessageBox(box, IDNO));
     EXPECT_EQ(app.process.waitExit(10000), 0u);
+}
+
+TEST(AccessibleTexts, ClipboardPageIsReadAsShownAndFollowsTheHistoryAndTheSearch) {
+    TarnwellApp app;
+    ASSERT_TRUE(app.start());
+    const std::wstring pageHint = L"Ctrl + Shift + V   Smart Paste      \u2022      Ctrl + 1\u20139   Use clip";
+    std::vector<std::wstring> last;
+    // Paused and empty.
+    EXPECT_TRUE(textsRead(app.window,
+                          {L"Clipboard", L"History paused", L"New copies stay out of history", L"Type to search clips",
+                           L"Start with a copy", L"Turn on history to collect clips until you quit.",
+                           L"Smart Paste works even with history paused.", kRailHint[0], kRailHint[1], pageHint},
+                          &last))
+        << testing::PrintToString(last);
+
+    // On, with two clips: the list's header and count instead of the empty page.
+    ASSERT_TRUE(switchHistoryOn(app.window));
+    ASSERT_TRUE(copyWithDriver(app.window, L"set-text \"apple pie\"", L"Use Text \u00B7 apple pie"));
+    ASSERT_TRUE(copyWithDriver(app.window, L"set-text \"plain toast\"", L"Use Text \u00B7 plain toast"));
+    EXPECT_TRUE(textsRead(app.window,
+                          {L"Clipboard", L"History on", L"Pause before copying secrets", L"Type to search clips",
+                           L"Recent clips", L"2 items", kRailHint[0], kRailHint[1], pageHint},
+                          &last))
+        << testing::PrintToString(last);
+
+    // A search reads as typed, with its results; one that matches nothing reads the empty page's.
+    ASSERT_TRUE(bringToFront(app.window));
+    typeText(L"toa");
+    EXPECT_TRUE(textsRead(app.window,
+                          {L"Clipboard", L"History on", L"Pause before copying secrets", L"toa", L"Search results",
+                           L"1 item", kRailHint[0], kRailHint[1], pageHint},
+                          &last))
+        << testing::PrintToString(last);
+    typeText(L"z");
+    EXPECT_TRUE(textsRead(app.window,
+                          {L"Clipboard", L"History on", L"Pause before copying secrets", L"toaz", L"No matching clips",
+                           L"Press Esc to clear your search.", L"Smart Paste works even with history paused.",
+                           kRailHint[0], kRailHint[1], pageHint},
+                          &last))
+        << testing::PrintToString(last);
+    EXPECT_EQ(app.close(), 0u);
 }
 
 TEST(AccessibleTexts, CaptureCardTitleIsReadAndBecomesThePickedColour) {
@@ -300,7 +358,7 @@ TEST(AccessibleTexts, CaptureCardTitleIsReadAndBecomesThePickedColour) {
     const std::wstring subtitle = L"Capture a region or copy a color.";
     const std::wstring hint = L"QR generation is local. Share only non-sensitive text.";
     std::vector<std::wstring> last;
-    EXPECT_TRUE(textsRead(app.window, {L"Capture", L"Pick any pixel", subtitle, hint}, &last))
+    EXPECT_TRUE(textsRead(app.window, {L"Capture", L"Pick any pixel", subtitle, kRailHint[0], kRailHint[1], hint}, &last))
         << testing::PrintToString(last);
 
     ASSERT_TRUE(doDefaultAction(app.window, L"Color picker \u00B7 Pick"));
@@ -312,7 +370,8 @@ TEST(AccessibleTexts, CaptureCardTitleIsReadAndBecomesThePickedColour) {
     }, 5000));
     EXPECT_TRUE(waitFor([&] {
         last = textsOf(readAccessibleChildren(app.window));
-        return last == std::vector<std::wstring>{L"Capture", L"#1E9032", subtitle, L"Copied to the clipboard."};
+        return last == std::vector<std::wstring>{L"Capture", L"#1E9032", subtitle, kRailHint[0], kRailHint[1],
+                                                 L"Copied to the clipboard."};
     }, 10000)) << testing::PrintToString(last);
     sample.terminate();
     EXPECT_EQ(app.close(), 0u);

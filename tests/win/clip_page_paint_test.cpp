@@ -137,6 +137,50 @@ TEST_F(ClipPagePaint, PagingButtonsAppearOnlyWhereThereIsAnotherListPage) {
     EXPECT_FALSE(hitListContains(gHitList, 11));  // one row on the second list page
 }
 
+// Screen readers read these after the page title, in this order, where they are drawn.
+TEST_F(ClipPagePaint, EveryTextBesidesTheElementsIsRecordedWithItsBoxInPaintOrder) {
+    const struct {
+        std::u16string text;
+        ContentRect box;
+    } shown[] = {
+        {u"History on", {38, 77, 255, 105}},
+        {u"Pause before copying secrets", {38, 105, 265, 130}},
+        {u"Type to search clips", {34, 162, 362, 201}},
+        {u"Recent clips", {23, 210, 363, 240}},
+        {u"6 items", {372, 210, 516, 240}},
+        {u"1 / 2", {165, 524, 375, 558}},
+    };
+    gCapture.historyOn = true;
+    for (int i = 0; i < 6; ++i) addText(u"clip " + std::u16string(1, char16_t(u'a' + i)));
+    paint();
+    ASSERT_EQ(gHitList.texts.size(), std::size(shown));
+    for (size_t i = 0; i < std::size(shown); ++i) {
+        SCOPED_TRACE(i);
+        const ShownText& text = gHitList.texts[i];
+        EXPECT_EQ(text.text, shown[i].text);
+        EXPECT_EQ(text.rect.left, shown[i].box.left);
+        EXPECT_EQ(text.rect.top, shown[i].box.top);
+        EXPECT_EQ(text.rect.right, shown[i].box.right);
+        EXPECT_EQ(text.rect.bottom, shown[i].box.bottom);
+    }
+
+    // The next list page, a search, then nothing found: each paint records what it drew, afresh.
+    gList.listPage = 1;
+    gList.searchText = u"clip";
+    paint();
+    std::vector<std::u16string> texts;
+    for (const ShownText& text : gHitList.texts) texts.push_back(text.text);
+    EXPECT_EQ(texts, (std::vector<std::u16string>{u"History on", u"Pause before copying secrets", u"clip",
+                                                  u"Search results", u"6 items", u"2 / 2"}));
+    gList.searchText = u"none";
+    paint();
+    texts.clear();
+    for (const ShownText& text : gHitList.texts) texts.push_back(text.text);
+    EXPECT_EQ(texts, (std::vector<std::u16string>{u"History on", u"Pause before copying secrets", u"none",
+                                                  u"No matching clips", u"Press Esc to clear your search.",
+                                                  u"Smart Paste works even with history paused."}));
+}
+
 TEST_F(ClipPagePaint, SearchIsLowerCasedByTheSystemAndMatchesThePreviewOnly) {
     addText(u"\u00C9COLE notes");  // read through the system's lower-case mapping, like the search
     addText(u"text");
