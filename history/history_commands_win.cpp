@@ -31,8 +31,9 @@ uint64_t edgeDwellStart = 0;
 constexpr wchar_t kHistoryConsent[] =
     L"Save future clipboard copies in memory until expiry or exit? Passwords and other sensitive data can be "
     L"included. Pause before copying secrets. Pins expire on exit. No cloud sync.";
+// The shortcut's spaces are non-breaking, so the box never wraps it across two lines.
 constexpr wchar_t kPasteBackConsent[] =
-    L"Send Ctrl + V to the window you came from when you select a clip? Check the target before choosing.";
+    L"Send Ctrl\u00A0+\u00A0V to the window you came from when you select a clip? Check the target before choosing.";
 constexpr wchar_t kClearQuestion[] =
     L"Clear all Tarnwell entries including pins? Windows clipboard history is separate.";
 

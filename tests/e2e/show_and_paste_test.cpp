@@ -62,8 +62,9 @@ bool switchPasteBackOn(HWND window) {
     if (!clickElement(window, L"Copy only")) return false;
     HWND box = waitForMessageBox();
     if (!box) return false;
+    // Shown whole, with the shortcut's spaces non-breaking.
     if (messageBoxText(box) !=
-        L"Send Ctrl + V to the window you came from when you select a clip? Check the target before choosing.")
+        L"Send Ctrl\u00A0+\u00A0V to the window you came from when you select a clip? Check the target before choosing.")
         return false;
     return answerMessageBox(box, IDYES) && waitForElement(window, L"Paste back");
 }
