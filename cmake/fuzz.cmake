@@ -11,3 +11,5 @@ foreach(src ${FUZZ_SOURCES})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
   target_link_libraries(${name} PRIVATE tarnwell_core)
 endforeach()
+# The limits target reuses large freed blocks through the plain operator new and delete.
+target_link_options(history_store_limits_fuzz PRIVATE -Wl,--wrap=_Znwm,--wrap=_ZdlPv,--wrap=_ZdlPvm)

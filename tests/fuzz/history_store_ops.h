@@ -6,7 +6,6 @@
 #include "tests/support/portable_capture_services.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -14,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -50,51 +48,6 @@ inline Desc describe(const ClipEntry& e, uint8_t fill) {
     Desc d{e.format, e.payload.size(), fill, {}};
     if (e.payload.size() <= kSmall) d.small = e.payload;
     return d;
-}
-
-// Making the large payloads took nearly all of the limits target's time: under the address
-// sanitizer each is a fresh mapping whose pages and shadow fault in one at a time. They are one
-// byte repeated, so those the history still holds when an input ends (their bytes checked) are
-// kept for the next input, which makes only the ones the history dropped on the way.
-class LargePayloadPool {
-public:
-    Bytes take(size_t size, uint8_t fill) {
-        auto& spare = spares_[{size, fill}];
-        if (spare.empty()) return makeLarge(size, fill);
-        Bytes b = std::move(spare.back());
-        spare.pop_back();
-        bytes_ -= size;
-        return b;
-    }
-    // `b` must hold only `fill`; beyond the cap it is freed.
-    void give(Bytes&& b, uint8_t fill) {
-        if (bytes_ + b.size() > kCapBytes) return;
-        bytes_ += b.size();
-        spares_[{b.size(), fill}].push_back(std::move(b));
-    }
-
-private:
-    // A fresh mapping faults in a page at a time; in 2 MiB pages it takes a few hundred times fewer
-    // faults. Only a hint: without transparent huge pages nothing changes.
-    static Bytes makeLarge(size_t size, uint8_t fill) {
-        Bytes b;
-        b.reserve(size);
-        constexpr uintptr_t kHuge = uintptr_t(2) << 20;
-        const uintptr_t begin = (reinterpret_cast<uintptr_t>(b.data()) + kHuge - 1) & ~(kHuge - 1);
-        const uintptr_t end = (reinterpret_cast<uintptr_t>(b.data()) + size) & ~(kHuge - 1);
-        if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-        b.assign(size, fill);
-        return b;
-    }
-
-    static constexpr size_t kCapBytes = size_t(128) << 20;
-    std::map<std::pair<size_t, uint8_t>, std::vector<Bytes>> spares_;
-    size_t bytes_ = 0;
-};
-
-inline LargePayloadPool& largePayloadPool() {
-    static LargePayloadPool pool;
-    return pool;
 }
 
 inline bool allBytesAre(const Bytes& b, uint8_t fill) {
@@ -228,11 +181,7 @@ inline void runStoreOperations(FuzzedDataProvider& in, bool allowLarge) {
                 const size_t size = large ? in.PickValueInArray(kLargeSizes) : in.PickValueInArray(kSizes);
                 fill = in.ConsumeIntegralInRange<uint8_t>(0, 3);
                 e.format = in.PickValueInArray(kFormats);
-                if (size > kSmall) {
-                    e.payload = largePayloadPool().take(size, fill);
-                } else {
-                    e.payload.assign(size, fill);
-                }
+                e.payload.assign(size, fill);
                 e.preview = u"x";
                 e.kindLabel = u"Text";
             }
@@ -243,11 +192,6 @@ inline void runStoreOperations(FuzzedDataProvider& in, bool allowLarge) {
             known[now] = desc;
             const AddClipResult result = addClip(h, std::move(e));
             checkAdd(before, h, desc, now, result, known);
-            // A refused entry is left as it was.
-            if (result == AddClipResult::HistoryFull && desc.size > kSmall &&
-                e.payload.size() == desc.size && allBytesAre(e.payload, fill)) {
-                largePayloadPool().give(std::move(e.payload), fill);
-            }
         } else if (op <= 6) {
             const int32_t pos = in.ConsumeIntegralInRange<int32_t>(-2, int32_t(clipCount(h)) + 1);
             const auto before = snapshot(h);
@@ -291,11 +235,6 @@ inline void runStoreOperations(FuzzedDataProvider& in, bool allowLarge) {
         checkInvariants(h, known, false);
     }
     checkInvariants(h, known, true);
-    for (ClipEntry& e : h.entries) {
-        if (e.payload.size() > kSmall) {
-            largePayloadPool().give(std::move(e.payload), known.at(e.capturedAt).fill);
-        }
-    }
 }
 
 
