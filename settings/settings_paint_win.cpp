@@ -10,6 +10,7 @@
 #include "ui/widget_text.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -272,18 +273,19 @@ void paintSettingsWindow(SettingsState& state) {
     RECT client{};
     GetClientRect(state.window, &client);
     if (client.right <= 0 || client.bottom <= 0) return;
-    MemoryDc memory(paint.get());
-    Bitmap bitmap(CreateCompatibleBitmap(paint.get(), client.right, client.bottom));
-    SelectionGuard selected(memory.get(), bitmap.get());
+    HDC memory = state.backBuffer.ensure(paint.get(), client.right, client.bottom);
+    std::optional<MemoryDc> scratch;  // no bitmap (out of GDI memory): laid out all the same, not shown
     {
-        const PaintSession session(memory.get());
-        const ScaledPainter painter{memory.get(), state.scale};
+        HDC dc = memory ? memory : scratch.emplace(paint.get()).get();
+        const PaintSession session(dc);
+        const ScaledPainter painter{dc, state.scale};
         if (state.welcomeMode)
             paintWelcome(state, painter);
         else
             paintSettings(state, painter);
-        drawButtonsIntoPage(state, memory.get());
+        drawButtonsIntoPage(state, dc);
     }
+    if (!memory) return;
     // The paint context leaves the buttons out (the window clips its children); this one covers them.
     // Only the search field, which draws its own text, is left alone.
     const WindowDc window(state.window, DCX_CACHE | DCX_CLIPSIBLINGS);
@@ -291,7 +293,7 @@ void paintSettingsWindow(SettingsState& state) {
     for (const SettingsControl& control : state.controls)
         if (control.shown && control.id == settings_id::search)
             ExcludeClipRect(window.get(), control.rect.left, control.rect.top, control.rect.right, control.rect.bottom);
-    BitBlt(window.get(), 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
+    BitBlt(window.get(), 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
 }
 
 void paintSettingsControl(const SettingsState& state, const DRAWITEMSTRUCT& item) {

@@ -57,6 +57,9 @@ struct SettingsState {
     Font fieldFont;
     int32_t fieldFontScale = 0;  // the scale fieldFont was made for
     std::vector<SettingsControl> controls;  // in creation order
+    // Kept from one paint to the next, like the main window's: making a memory context and bitmap
+    // on every paint cost as much as the paint itself.
+    OffscreenBitmap backBuffer;
 
     // The nine preference values in the registry at opening, in the order Save changes writes them,
     // and whether a Save changes has written any of them since; the same for the Run value.

@@ -211,6 +211,35 @@ TEST_F(SettingsWindowInTest, ThePageDrawsEachButtonAsTheButtonDrawsItself) {
     }
 }
 
+// The back buffer is kept from one paint to the next: after a change of theme and of the shown rows,
+// the window shows what a window opened afresh in that state shows.
+TEST_F(SettingsWindowInTest, AfterChangesTheKeptBackBufferShowsWhatAFreshWindowShows) {
+    std::vector<uint32_t> light, changed, fresh;
+    openAndDo(false, [&](HWND settings) {
+        RedrawWindow(settings, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        light = clientPixels(settings);
+        gPreferences.theme = 2;
+        RECT client{};
+        GetClientRect(settings, &client);
+        SendMessageW(settings, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+        RedrawWindow(settings, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        changed = clientPixels(settings);
+        PostMessageW(settings, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    gPreferences.theme = 2;
+    openAndDo(false, [&](HWND settings) {
+        RedrawWindow(settings, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        fresh = clientPixels(settings);
+        PostMessageW(settings, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    ASSERT_FALSE(fresh.empty());
+    ASSERT_EQ(changed.size(), fresh.size());
+    EXPECT_NE(light, changed);  // the change showed
+    size_t differing = 0;
+    for (size_t i = 0; i < fresh.size(); ++i) differing += changed[i] != fresh[i];
+    EXPECT_EQ(differing, 0u);
+}
+
 // The settings page keeps a label font selected from one label to the next. A font cache that
 // fills up in the middle of its paint must not delete that font under it, and every font it
 // drops is deleted once the page is done with it, so the tally ends where it began.
