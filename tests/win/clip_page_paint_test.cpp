@@ -67,18 +67,28 @@ struct Region {
     std::u16string label;
 };
 
+void expectBox(const ContentRect& box, const ContentRect& expected) {
+    EXPECT_EQ(box.left, expected.left);
+    EXPECT_EQ(box.top, expected.top);
+    EXPECT_EQ(box.right, expected.right);
+    EXPECT_EQ(box.bottom, expected.bottom);
+}
+
 void expectRegions(const std::vector<Region>& expected) {
     ASSERT_EQ(gHitList.regions.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(testing::Message() << "region " << i << " id " << expected[i].id);
         const HitRegion& region = gHitList.regions[i];
         EXPECT_EQ(region.id, expected[i].id);
-        EXPECT_EQ(region.rect.left, expected[i].rect.left);
-        EXPECT_EQ(region.rect.top, expected[i].rect.top);
-        EXPECT_EQ(region.rect.right, expected[i].rect.right);
-        EXPECT_EQ(region.rect.bottom, expected[i].rect.bottom);
+        expectBox(region.rect, expected[i].rect);
         EXPECT_EQ(region.label, expected[i].label);
     }
+}
+
+std::vector<std::u16string> shownTexts() {
+    std::vector<std::u16string> texts;
+    for (const ShownText& text : gHitList.texts) texts.push_back(text.text);
+    return texts;
 }
 
 }  // namespace
@@ -156,29 +166,21 @@ TEST_F(ClipPagePaint, EveryTextBesidesTheElementsIsRecordedWithItsBoxInPaintOrde
     ASSERT_EQ(gHitList.texts.size(), std::size(shown));
     for (size_t i = 0; i < std::size(shown); ++i) {
         SCOPED_TRACE(i);
-        const ShownText& text = gHitList.texts[i];
-        EXPECT_EQ(text.text, shown[i].text);
-        EXPECT_EQ(text.rect.left, shown[i].box.left);
-        EXPECT_EQ(text.rect.top, shown[i].box.top);
-        EXPECT_EQ(text.rect.right, shown[i].box.right);
-        EXPECT_EQ(text.rect.bottom, shown[i].box.bottom);
+        EXPECT_EQ(gHitList.texts[i].text, shown[i].text);
+        expectBox(gHitList.texts[i].rect, shown[i].box);
     }
 
     // The next list page, a search, then nothing found: each paint records what it drew, afresh.
     gList.listPage = 1;
     gList.searchText = u"clip";
     paint();
-    std::vector<std::u16string> texts;
-    for (const ShownText& text : gHitList.texts) texts.push_back(text.text);
-    EXPECT_EQ(texts, (std::vector<std::u16string>{u"History on", u"Pause before copying secrets", u"clip",
-                                                  u"Search results", u"6 items", u"2 / 2"}));
+    EXPECT_EQ(shownTexts(), (std::vector<std::u16string>{u"History on", u"Pause before copying secrets", u"clip",
+                                                     u"Search results", u"6 items", u"2 / 2"}));
     gList.searchText = u"none";
     paint();
-    texts.clear();
-    for (const ShownText& text : gHitList.texts) texts.push_back(text.text);
-    EXPECT_EQ(texts, (std::vector<std::u16string>{u"History on", u"Pause before copying secrets", u"none",
-                                                  u"No matching clips", u"Press Esc to clear your search.",
-                                                  u"Smart Paste works even with history paused."}));
+    EXPECT_EQ(shownTexts(), (std::vector<std::u16string>{u"History on", u"Pause before copying secrets", u"none",
+                                                     u"No matching clips", u"Press Esc to clear your search.",
+                                                     u"Smart Paste works even with history paused."}));
 }
 
 TEST_F(ClipPagePaint, SearchIsLowerCasedByTheSystemAndMatchesThePreviewOnly) {
