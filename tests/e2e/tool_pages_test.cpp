@@ -262,9 +262,13 @@ TEST_F(ToolText, ScreenReadersListThePageInPaintOrderThenTheRail) {
         EXPECT_EQ(children[i].role, ROLE_SYSTEM_PUSHBUTTON);
     }
     EXPECT_EQ(children[page.size()].name, L"Tarnwell") << describeChildren(children);
-    // Then the texts: the page title, the card's title and subtitle, and the status line.
-    const std::vector<std::wstring> texts = {L"Text tools", L"Clean up a copy",
+    // Then the texts: the page title, the card's title and subtitle, the rail's shortcut hint, and
+    // the status line.
+    const std::vector<std::wstring> texts = {L"Text tools",
+                                             L"Clean up a copy",
                                              L"Each action replaces the current clipboard text.",
+                                             L"Show clipboard",
+                                             L"Ctrl + Alt + V",
                                              L"Works on text up to 128K characters."};
     ASSERT_GE(children.size(), texts.size());
     const size_t firstText = children.size() - texts.size();
