@@ -49,6 +49,9 @@ def main():
 
     pid, fd = pty.fork()
     if pid == 0:
+        # As in a terminal: Ctrl + C not ignored, even when this test was started from a background
+        # job (which ignores it, and a shell cannot trap a signal ignored when it started).
+        signal.signal(signal.SIGINT, signal.SIG_DFL)
         os.chdir(root)
         os.execvpe("bash", ["bash", "-c", stand_in, os.path.join(root, "scripts", "run.sh")], env)
 
