@@ -61,8 +61,10 @@ void drawHeaderAndState(PaintTarget target) {
     relabelLastHitRegion(kSmartPasteHitLabel);
 
     fillRoundRect(target, 22, 69, 494, 76, 6, gPalette.surface, kNoBorder);
-    drawShownLabel(target, historyStateTitle(gCapture.historyOn), 38, 77, 217, 28, 16, gPalette.text, kSemibold, Align::Left);
-    drawShownLabel(target, historyStateNote(gCapture.historyOn), 38, 105, 227, 25, 13, gPalette.mutedText, kMedium, Align::Left);
+    drawShownLabel(target, historyStateTitle(gCapture.historyOn),
+                   38, 77, 217, 28, 16, gPalette.text, kSemibold, Align::Left);
+    drawShownLabel(target, historyStateNote(gCapture.historyOn),
+                   38, 105, 227, 25, 13, gPalette.mutedText, kMedium, Align::Left);
     drawPushButton(target, cmd::toggleHistory, historyToggleCaption(gCapture.historyOn), 280, 89, 98, 36, !gCapture.historyOn);
     drawPushButton(target, cmd::historyOptions, kOptionsCaption, 386, 89, 116, 36, false);
 
@@ -97,13 +99,15 @@ void drawEmptyState(PaintTarget target) {
     const bool searching = !gList.searchText.empty();
     drawPageIcon(target, 0, toPixels(gLayout.contentWidth / 2 - 16), toPixels(282), toPixels(32));
     drawShownLabel(target, emptyTitle(searching), 32, 330, 474, 36, 19, gPalette.text, kSemibold, Align::Centre);
-    drawShownLabel(target, emptyHint(searching, gCapture.historyOn), 32, 368, 474, 32, 14, gPalette.mutedText, kNormal, Align::Centre);
+    drawShownLabel(target, emptyHint(searching, gCapture.historyOn),
+                   32, 368, 474, 32, 14, gPalette.mutedText, kNormal, Align::Centre);
     drawShownLabel(target, kEmptyNote, 32, 402, 474, 30, 14, gPalette.mutedText, kNormal, Align::Centre);
 }
 
 void drawPaging(PaintTarget target, int32_t count) {
     if (gList.listPage > 0) drawPushButton(target, cmd::previousListPage, kPreviousCaption, 22, 524, 111, 34, false);
-    drawShownLabel(target, listPositionText(gList.listPage, count), 165, 524, 210, 34, 14, gPalette.mutedText, kMedium, Align::Centre);
+    drawShownLabel(target, listPositionText(gList.listPage, count),
+                   165, 524, 210, 34, 14, gPalette.mutedText, kMedium, Align::Centre);
     if ((int64_t(gList.listPage) + 1) * kRowsPerListPage < count)
         drawPushButton(target, cmd::nextListPage, kNextCaption, 405, 524, 111, 34, false);
 }
@@ -118,7 +122,8 @@ void paintClipboardPage(PaintTarget target) {
     gList.listPage = clampListPage(gList.listPage, count);
 
     if (count > 0) {
-        drawShownLabel(target, listHeaderText(!gList.searchText.empty()), 23, 210, 340, 30, 14, gPalette.text, kSemibold, Align::Left);
+        drawShownLabel(target, listHeaderText(!gList.searchText.empty()),
+                       23, 210, 340, 30, 14, gPalette.text, kSemibold, Align::Left);
         drawShownLabel(target, clipCountText(count), 372, 210, 144, 30, 13, gPalette.mutedText, kMedium, Align::Right);
         for (int32_t r = 0; r < kRowsPerListPage; ++r) {
             const int32_t k = gList.listPage * kRowsPerListPage + r;
