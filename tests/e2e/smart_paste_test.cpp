@@ -156,8 +156,10 @@ TEST(SmartPaste, CopiesTheLinkWithoutTrackingParameters) {
     EXPECT_EQ(itemText(dialog, kPreview), kCleanLink);
     click(dialog, kCopy);
     EXPECT_TRUE(waitFor(dialogGone));
-    EXPECT_TRUE(waitFor([] { return clipboardText() == kCleanLink; }));
+    // The status line first: reading the clipboard while the program writes it would make the
+    // program's own open fail ("Clipboard busy. Try again.").
     EXPECT_TRUE(statusReads(app.window, L"Copied \u00B7 Link without tracking parameters")) << statusLine(app.window);
+    EXPECT_EQ(clipboardText(), kCleanLink);
     EXPECT_TRUE(IsWindowEnabled(app.window));
     EXPECT_EQ(app.close(), 0u);
 }
