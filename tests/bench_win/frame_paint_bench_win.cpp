@@ -23,6 +23,7 @@
 #include "settings/preferences.h"
 #include "settings/settings_window_win.h"
 #include "tests/bench_win/bench_clock_win.h"
+#include "tests/support/dib_info_win.h"
 #include "tests/support/readable_bitmap_win.h"
 #include "ui/draw_cache_win.h"
 #include "ui/draw_win.h"
@@ -178,13 +179,7 @@ void dumpFrame(const std::wstring& path) {
             paintFrame(memory.get(), gWidth, gHeight, paintPage);
         }
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = gWidth;
-    info.bmiHeader.biHeight = -gHeight;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = topDownDib32(gWidth, gHeight);
     std::vector<uint32_t> pixels(size_t(gWidth) * size_t(gHeight));
     GetDIBits(memory.get(), bitmap.get(), 0, UINT(gHeight), pixels.data(), &info, DIB_RGB_COLORS);
     BITMAPFILEHEADER file{};

@@ -1,5 +1,6 @@
 #include "e2e/screen_win.h"
 
+#include "support/dib_info_win.h"
 #include "support/test_env_win.h"
 
 #include <gdiplus.h>
@@ -80,13 +81,7 @@ std::vector<uint32_t> screenPixels(RECT box) {
     ScreenDc screen;
     Capture capture(screen.get(), width, height);
     if (!BitBlt(capture.dc(), 0, 0, width, height, screen.get(), box.left, box.top, SRCCOPY)) return {};
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = topDownDib32(width, height);
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
     if (GetDIBits(capture.dc(), capture.bitmap(), 0, static_cast<UINT>(height), pixels.data(), &info, DIB_RGB_COLORS) !=
         height)
@@ -160,13 +155,7 @@ std::vector<uint8_t> clientPixels(HWND window) {
     ScreenDc screen;
     Capture capture(screen.get(), client.right, client.bottom);
     BitBlt(capture.dc(), 0, 0, client.right, client.bottom, screen.get(), origin.x, origin.y, SRCCOPY);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = topDownDib32(client.right, client.bottom);
     std::vector<uint8_t> pixels(static_cast<size_t>(client.right) * static_cast<size_t>(client.bottom) * 4);
     if (!pixels.empty())
         GetDIBits(screen.get(), capture.bitmap(), 0, static_cast<UINT>(client.bottom), pixels.data(), &info, DIB_RGB_COLORS);

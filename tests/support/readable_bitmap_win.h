@@ -2,6 +2,7 @@
 // Drawing-test helpers: GDI+ started as the product starts it, and an off-screen 32-bit DIB that
 // painters draw into and tests read back pixel by pixel.
 #include "settings/palette.h"
+#include "tests/support/dib_info_win.h"
 #include "ui/draw_win.h"
 #include "ui/gdi_handles_win.h"
 
@@ -31,13 +32,7 @@ private:
 class ReadableBitmap {
 public:
     ReadableBitmap(int width, int height) : memory_(nullptr), width_(width) {
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = width;
-        info.bmiHeader.biHeight = -height;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
+        const BITMAPINFO info = topDownDib32(width, height);
         void* bits = nullptr;
         bitmap_ = Bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
         bits_ = static_cast<uint32_t*>(bits);
